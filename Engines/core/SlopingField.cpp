@@ -132,7 +132,8 @@ void capByWaterApplied(const SlopingField &f, SlopingRun &run)
 }
 
 // The recession curve through the cells' centres: the inlet's extrapolated from the first two,
-// the end's the last cell's.
+// the end's the last cell's, but not before the front gets there (a last cell whose ground
+// takes all that reaches it dries as its centre is wetted, before the front reaches the end).
 void setRecession(SlopingRun &run, const std::vector<double> &x, const std::vector<double> &recession,
                   double length)
 {
@@ -142,7 +143,7 @@ void setRecession(SlopingRun &run, const std::vector<double> &x, const std::vect
     run.recessionX.insert(run.recessionX.end(), x.begin(), x.end());
     run.recessionT.insert(run.recessionT.end(), recession.begin(), recession.end());
     run.recessionX.push_back(length);
-    run.recessionT.push_back(recession.back());
+    run.recessionT.push_back(std::max(recession.back(), run.advance.endTime()));
 }
 
 // Cells of the drained surface: the recession on 15 to 40 of them differs by a few minutes.

@@ -183,6 +183,8 @@ void Stepper::takeIn(double t0, double dt)
         if (s_.wetted[i] == kNever && a > wetArea_) {
             const double y0 = y_[i], y1 = f_.channel.depth(a);
             s_.wetted[i] = t0 + dt * std::clamp((kWetDepth - y0) / (y1 - y0), 0.0, 1.0);
+            // It held water then, even if its ground takes all of it at once.
+            s_.recession[i] = s_.wetted[i];
         }
         if (s_.wetted[i] == kNever) continue;
         if (a > 0.0 && t > s_.wetted[i]) {
@@ -300,11 +302,17 @@ Trajectory frontOf(const ZeroInertiaState &s, double length)
         // Two cells wetted in one step may share a time: keep the times rising.
         tr.t.push_back(std::max(s.wetted[i], tr.t.back() + 1e-9));
     }
-    tr.reachesEnd = tr.x.size() == n + 1;
+    tr.reachesEnd = tr.x.size() == n + 1 && endTakesIn(s, length);
     if (!tr.reachesEnd) return tr;
     tr.x.push_back(length);
     tr.t.push_back(std::max(endArrival(s.wetted), tr.t.back() + 1e-9));
     return tr;
+}
+
+bool endTakesIn(const ZeroInertiaState &s, double length)
+{
+    // Above the round-off of a profile that leans to nothing at the end.
+    return cellProfile(s.taken, length, length) > 1e-9 * s.taken.back();
 }
 
 double cellProfile(const std::vector<double> &values, double length, double x)

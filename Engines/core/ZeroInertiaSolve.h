@@ -96,8 +96,13 @@ private:
 // The centres of the cells of a field.
 std::vector<double> cellCentres(const ZeroInertiaField &f);
 // The front through the centres of the cells it wetted, and to the end (endArrival) once the
-// last cell was wetted; then it reaches the end.
+// last cell was wetted and the end takes in water (endTakesIn); only then it reaches the end.
 Trajectory frontOf(const ZeroInertiaState &s, double length);
+// Whether the ground at the end takes in water, as the cells' intake profile (cellProfile)
+// says there. A front that creeps past the last cell's centre as the last of the surface water
+// soaks in leaves the end itself dry: it stops short within the last cell, where the finer
+// grids that resolve it see it stop, a metre or two before the end.
+bool endTakesIn(const ZeroInertiaState &s, double length);
 // The value at x of what equal cells along length hold, linear within each cell with the
 // cell's own mean: the slope is the neighbours' (limited so as to make no new peak or trough,
 // and no edge below nothing), so a field's least depth at its end is not the last cell's

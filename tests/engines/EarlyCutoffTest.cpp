@@ -113,6 +113,22 @@ TEST(EarlyCutoff, FieldsOfEveryRegimeKeepTheirAnswers)
     }
 }
 
+TEST(EarlyCutoff, NoPointRecedesBeforeTheFrontGetsThere)
+{
+    // The recession curve of a sloping field against its advance curve, the end included. On
+    // the furrow whose tail the front reaches only as the last water soaks in, the last cell's
+    // ground takes all that reaches it: the end was drawn receding at 0 min.
+    const Field barelyWetted{"furrow 195 m, end barely wetted", Engine::Furrow, 194.7, 0.0051, 0.04, 1.714, 0.94,
+                             0.4078, 6.272, 0.1023, 4, 57.83, 75};
+    for (const Field &f : {kPinned[0].field, kPinned[1].field, kPinned[3].field, kPinned[7].field, barelyWetted}) {
+        SCOPED_TRACE(f.name);
+        const TIrrikaInfoRecord o = EngineLibrary(library(f.engine)).call(recordOf(f));
+        ASSERT_EQ(o.ErrorCode, 0);
+        EXPECT_GE(o.RecessionTime, o.AdvanceTime);
+        for (int i = 0; i <= 25; ++i) EXPECT_GE(o.RecessionCurve[i], o.AdvanceCurve[i]) << "row " << i;
+    }
+}
+
 TEST(EarlyCutoff, CutoffJustBeforeOrAfterTheRunningArrivalGivesTheSameAnswer)
 {
     // Before the running arrival the whole event is solved, after it the volume balance runs;

@@ -68,6 +68,10 @@ const ComparedField kSurfaceWaterFields[] = {
     {"border 120 m, S 0.0004, n 0.22, cut off early", Kind::Border, 120, 0.0004, 0.22, 3.0, 10, 0.5, 4.0, 0.1, 37.3},
     {"basin 320 m, cut off at 0.5", Kind::Basin, 320, 0, 0.08, 7.0, 60, 0.55, 4.0, 0, 53.3},
     {"basin 320 m, cut off at 0.6", Kind::Basin, 320, 0, 0.08, 7.0, 60, 0.55, 4.0, 0, 64.0},
+    // A furrow whose front creeps past the centre of the engines' last cell as the last water
+    // soaks in and stops a metre short of the end (on 200, 400 and 800 cells of the reference).
+    {"furrow 292 m, stops a metre short", Kind::Furrow, 291.5, 0.00146, 0.04, 1.781, 0.888, 0.4325, 3.529, 0.0823, 56.92,
+     1.5},
 };
 
 // Cutoff designs (mode 3) for a depth that asks an early cutoff.
