@@ -11,6 +11,12 @@
 // the inlet's depth by more than 5 %. Then the cutoff design (mode 3) of each field for the
 // reference's least depth, irrigated in the reference for the engine's cutoff: how often its
 // front stops short, and how often the tail gets under 95 % or over 105 % of that depth.
+//
+// The reference judges on the comparison's grid and on twice its cells, and a field counts
+// only where the two agree (Outcome); a tail depth counts as missed only by more than the
+// reference's own tail moves between them. Where the front only just reaches the end, the tail
+// takes in water for a few minutes and its depth moves by millimetres with the grid: no grid
+// knows it to 5 %, and the tallies say how many such fields and designs there were.
 //   build/bin/irrika_reference_sample [fields per regime] [seed] [threads]
 #include "ComparedField.h"
 #include "EngineLibrary.h"
@@ -131,13 +137,22 @@ double placeCutoff(const Regime &regime, const Candidate &c)
     return cutoff >= 10 ? cutoff : -1;
 }
 
-// What one field gave; the tallies are sums of these.
+// What one field gave; the tallies are sums of these. The reference judges where it settles:
+// run on its grid and on twice the cells, it keeps whether its front reaches the end and moves
+// the least depth by under 2 % (or 1 mm); an unsettled field is counted apart, as one whose
+// end the front only just reaches or misses.
 struct Outcome {
+    bool finished = true, settled = true;
     bool accepted = false, reaches = false, advanceOff = false, leastOff = false, runoffOff = false, inletOff = false;
+    // The reference's front got to its last cell, but the cells' intake, linear through the
+    // last two, leaves the end itself dry: whether the front reached the end is then not known
+    // to within half a cell.
+    bool endDry = false;
     double engineAdvance = -1, engineLeast = -1, referenceReach = 0, referenceAdvance = -1, referenceLeast = -1;
     // The design for the reference's least depth; designed: the reference's tail got 5 mm.
-    bool designed = false, designAccepted = false, designReaches = false;
+    bool designed = false, designAccepted = false, designReaches = false, designSettled = true;
     double designCutoff = 0, designTail = 0;  // min, share of the required depth
+    double designTailChange = 0;  // how far the reference's own tail moves with twice the cells (share)
 };
 
 // Serialises the engine calls: the reference runs in parallel, the engines are quick.
@@ -170,6 +185,7 @@ void evaluate(Engines &engines, const ComparedField &f, const reference::Result 
     const TIrrikaInfoRecord o = engines.call(f.kind, engineRecord(f));
     out.accepted = o.ErrorCode == 0;
     out.reaches = ref.reachedEnd;
+    out.endDry = ref.reachedEnd && !(ref.infiltratedAt(f.length) > 0.0);
     out.referenceReach = ref.frontReach();
     const double mm = toMillimetres(f.kind);
     if (out.accepted) {
@@ -190,10 +206,25 @@ void evaluate(Engines &engines, const ComparedField &f, const reference::Result 
     out.inletOff = std::fabs(inlet - refInlet) > 0.05 * refInlet;
 }
 
-// The grid of the engine comparison, whose results a halving of the cells moves by under 2 %.
-reference::Result fineReference(const ComparedField &f)
+// The reference on the grid of the engine comparison and on twice its cells.
+struct Judged {
+    reference::Result coarse, fine;
+
+    bool finished() const { return coarse.finished && fine.finished; }
+    // Twice the cells keep the verdict and move the least depth by under 2 % (or 1 mm).
+    bool settled(const ComparedField &f) const
+    {
+        if (coarse.reachedEnd != fine.reachedEnd) return false;
+        const double a = referenceLeastDepth(f, coarse), b = referenceLeastDepth(f, fine);
+        return !fine.reachedEnd || std::fabs(a - b) <= std::max(0.02 * b, 1.0);
+    }
+};
+
+Judged judge(const ComparedField &f)
 {
-    return reference::simulate(referenceField(f), reference::Grid{f.kind == Kind::Basin ? 100 : 200});
+    const int cells = f.kind == Kind::Basin ? 100 : 200;
+    return {reference::simulate(referenceField(f), reference::Grid{cells}),
+            reference::simulate(referenceField(f), reference::Grid{2 * cells})};
 }
 
 void design(Engines &engines, ComparedField f, double requiredDepth, Outcome &out)
@@ -203,17 +234,27 @@ void design(Engines &engines, ComparedField f, double requiredDepth, Outcome &ou
     out.designAccepted = o.ErrorCode == 0;
     if (!out.designAccepted) return;
     f.cutoff = out.designCutoff = o.CutoffTime;
-    const reference::Result ref = fineReference(f);
-    out.designReaches = ref.reachedEnd;
-    out.designTail = ref.reachedEnd ? referenceLeastDepth(f, ref) / requiredDepth : 0.0;
+    const Judged ref = judge(f);
+    out.designSettled = ref.finished() && ref.coarse.reachedEnd == ref.fine.reachedEnd;
+    out.designReaches = ref.fine.reachedEnd;
+    if (!out.designReaches) return;
+    out.designTail = referenceLeastDepth(f, ref.fine) / requiredDepth;
+    out.designTailChange = std::fabs(referenceLeastDepth(f, ref.coarse) / requiredDepth - out.designTail);
 }
+
+// Under 95 % or over 105 % of the required depth by more than the reference's own tail moves
+// with twice its cells: a tail that moves more is not known to 5 %.
+bool designShort(const Outcome &o) { return o.designReaches && o.designTail < 0.95 - o.designTailChange; }
+bool designLong(const Outcome &o) { return o.designReaches && o.designTail > 1.05 + o.designTailChange; }
 
 Outcome study(Engines &engines, const ComparedField &f)
 {
     Outcome out;
-    const reference::Result ref = fineReference(f);
-    evaluate(engines, f, ref, out);
-    if (out.reaches && out.referenceLeast >= 5.0) design(engines, f, out.referenceLeast, out);
+    const Judged ref = judge(f);
+    out.finished = ref.finished();
+    out.settled = out.finished && ref.settled(f);
+    evaluate(engines, f, ref.fine, out);
+    if (out.finished && out.reaches && out.referenceLeast >= 5.0) design(engines, f, out.referenceLeast, out);
     return out;
 }
 
@@ -249,7 +290,10 @@ std::vector<ComparedField> drawFields(const Regime &regime, int count, Random &r
 
 void printField(const ComparedField &f, const Outcome &o)
 {
-    const char *verdict = o.accepted && !o.reaches   ? "accepted, the reference stops short"
+    const char *verdict = !o.finished                ? "the reference's pond outlasts it"
+                          : !o.settled               ? "the reference unsettled"
+                          : o.accepted && !o.reaches ? "accepted, the reference stops short"
+                          : !o.accepted && o.endDry  ? "refused, the reference's end stays dry"
                           : !o.accepted && o.reaches ? "refused, the reference reaches the end"
                           : o.advanceOff             ? "advance time off"
                           : o.leastOff               ? "least depth off"
@@ -262,10 +306,12 @@ void printField(const ComparedField &f, const Outcome &o)
                 o.referenceReach, o.referenceAdvance, o.referenceLeast, verdict);
     if (o.designed) {
         std::printf(" | design: %s", !o.designAccepted ? "refused"
+                                     : !o.designSettled ? "the reference unsettled"
                                      : !o.designReaches ? "the reference stops short"
                                                         : "");
-        if (o.designAccepted && o.designReaches)
-            std::printf("cutoff %5.1f, tail %3.0f %%", o.designCutoff, 100 * o.designTail);
+        if (o.designAccepted && o.designSettled && o.designReaches)
+            std::printf("cutoff %5.1f, tail %3.0f %% (+-%.0f)", o.designCutoff, 100 * o.designTail,
+                        100 * o.designTailChange);
     }
     std::printf("\n");
 }
@@ -275,22 +321,28 @@ void printTally(const Regime &regime, const std::vector<Outcome> &outcomes)
     auto count = [&](const std::function<bool(const Outcome &)> &holds) {
         return int(std::count_if(outcomes.begin(), outcomes.end(), holds));
     };
-    const int both = count([](const Outcome &o) { return o.accepted && o.reaches; });
-    std::printf("%s: %d fields, accepted though the reference stops short %d, refused though it reaches the end "
-                "%d; of %d that both reach: advance time off %d, least depth off %d, runoff off %d, inlet depth "
-                "off %d\n",
-                regime.name, int(outcomes.size()), count([](const Outcome &o) { return o.accepted && !o.reaches; }),
-                count([](const Outcome &o) { return !o.accepted && o.reaches; }), both,
-                count([](const Outcome &o) { return o.advanceOff; }), count([](const Outcome &o) { return o.leastOff; }),
-                count([](const Outcome &o) { return o.runoffOff; }), count([](const Outcome &o) { return o.inletOff; }));
-    std::printf("%s, designs: %d, refused %d, the reference stops short %d, reaches %d: tail under 95 %% %d, "
-                "over 105 %% %d\n",
+    auto judged = [](const Outcome &o) { return o.finished && o.settled; };
+    const int both = count([&](const Outcome &o) { return judged(o) && o.accepted && o.reaches; });
+    std::printf("%s: %d fields, the reference's pond outlasts it %d, the reference unsettled %d; accepted though "
+                "the reference stops short %d, refused though it reaches the end %d (and %d where its front reaches its "
+                "last cell but leaves the end dry); of %d that both reach: "
+                "advance time off %d, least depth off %d, runoff off %d, inlet depth off %d\n",
+                regime.name, int(outcomes.size()), count([](const Outcome &o) { return !o.finished; }),
+                count([](const Outcome &o) { return o.finished && !o.settled; }),
+                count([&](const Outcome &o) { return judged(o) && o.accepted && !o.reaches; }),
+                count([&](const Outcome &o) { return judged(o) && !o.accepted && o.reaches && !o.endDry; }),
+                count([&](const Outcome &o) { return judged(o) && !o.accepted && o.endDry; }), both,
+                count([&](const Outcome &o) { return judged(o) && o.advanceOff; }),
+                count([&](const Outcome &o) { return judged(o) && o.leastOff; }),
+                count([&](const Outcome &o) { return judged(o) && o.runoffOff; }),
+                count([&](const Outcome &o) { return judged(o) && o.inletOff; }));
+    std::printf("%s, designs: %d, refused %d, the reference unsettled %d, stops short %d, reaches %d: tail under "
+                "95 %% %d, over 105 %% %d (beyond what the reference's own tail moves with twice its cells)\n",
                 regime.name, count([](const Outcome &o) { return o.designed; }),
                 count([](const Outcome &o) { return o.designed && !o.designAccepted; }),
-                count([](const Outcome &o) { return o.designAccepted && !o.designReaches; }),
-                count([](const Outcome &o) { return o.designReaches; }),
-                count([](const Outcome &o) { return o.designReaches && o.designTail < 0.95; }),
-                count([](const Outcome &o) { return o.designReaches && o.designTail > 1.05; }));
+                count([](const Outcome &o) { return o.designAccepted && !o.designSettled; }),
+                count([](const Outcome &o) { return o.designAccepted && o.designSettled && !o.designReaches; }),
+                count([](const Outcome &o) { return o.designReaches; }), count(designShort), count(designLong));
 }
 
 }  // namespace

@@ -254,7 +254,10 @@ Result simulate(const Field &field, const Grid &grid)
         const double onReached = infiltrate(field.intake, t / 60.0, surface, out);
         // Done once the reached ground has taken in the water; a film ahead of a front that
         // stopped short, too thin to count as standing water, is left where it lies.
-        if (t >= cutoff && onReached <= 1.0e-9 * out.applied) break;
+        if (t >= cutoff && onReached <= 1.0e-9 * out.applied) {
+            out.finished = true;
+            break;
+        }
     }
     out.endTime = t / 60.0;
     out.reachedEnd = out.advance[n - 1] >= 0.0;

@@ -67,6 +67,9 @@ struct Result {
     // front that stalls within it counts as arrived, at a time extrapolated from the cells.
     bool reachedEnd = false;
     double endTime = 0;  // min
+    // The reached ground took in the water standing on it before maxMinutes; a pond on a slow
+    // soil may outlast it, and then the depths are not yet those the irrigation gives.
+    bool finished = false;
 
     // Advance time at x by linear interpolation between cell centres (extrapolated at the
     // ends); negative when the front never got there.

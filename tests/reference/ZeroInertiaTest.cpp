@@ -59,6 +59,7 @@ TEST(ZeroInertiaReference, KeepsTheVolumeBalance)
         SCOPED_TRACE(f.length);
         const Result r = simulate(f, Grid{60});
         ASSERT_TRUE(r.reachedEnd);
+        EXPECT_TRUE(r.finished);
         EXPECT_NEAR(r.applied, f.inflow * f.cutoff, 1e-9 * r.applied);
         EXPECT_NEAR(r.applied, r.infiltratedVolume + r.runoff + r.surface, 1e-9 * r.applied);
         EXPECT_LT(r.surface, 1e-3 * r.applied);
@@ -77,6 +78,7 @@ TEST(ZeroInertiaReference, LevelStripWithoutInfiltrationFollowsTheSimilarityLaw)
     Grid g{200};
     g.maxMinutes = 36;  // the front is past 80 m by then; the flat pond after it is slow to run
     const Result r = simulate(f, g);
+    EXPECT_FALSE(r.finished) << "the pond still stands when the run stops";
     ASSERT_GT(r.advanceAt(80), 0.0);
     EXPECT_NEAR(r.advanceAt(80) / r.advanceAt(40), std::pow(2.0, 16.0 / 13.0), 0.01);
 }
