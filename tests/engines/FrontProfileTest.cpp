@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace hydraulics;
@@ -15,6 +16,14 @@ namespace {
 double closedXi(int k, double eta)
 {
     return k == 1 ? -eta - std::log(1.0 - eta) : std::atanh(eta) - eta;
+}
+
+// The eta at which closedXi reaches xi, by bisection.
+double closedEta(int k, double xi)
+{
+    double lo = 0.0, hi = 1.0;
+    for (int i = 0; i < 100; ++i) (closedXi(k, 0.5 * (lo + hi)) < xi ? lo : hi) = 0.5 * (lo + hi);
+    return 0.5 * (lo + hi);
 }
 
 }  // namespace
@@ -40,5 +49,31 @@ TEST(FrontProfile, StepsFollowClosedFormProfiles)
                 EXPECT_NEAR(xi, closedXi(c.k, 1.0 - std::exp(-to)), 5e-4 * xi);
             }
         }
+        // Steps along a field, solved for their ends, as the drained surface takes them: growing
+        // from the front by a quarter each up to 2.5 m, then even. A normal depth of 5 cm on a
+        // slope of 0.002 puts xi = 1 at 25 m. The first step from the dry front misses by a
+        // share of itself, soon forgotten.
+        double s = 0.0, depth = 0.0;
+        for (double next = 2.5e-3; s < 100.0; next = std::min(1.25 * next, s + 2.5)) {
+            depth = profile.depthAlong(depth, s, next - s, 0.002, [](double) { return 0.05; });
+            s = next;
+            if (s > 1.0) {
+                EXPECT_NEAR(depth / 0.05, closedEta(c.k, s / 25.0), 5e-4) << "at " << s << " m";
+            }
+        }
     }
+}
+
+TEST(FrontProfile, DepthFollowsAGrowingNormalDepthAtItsLag)
+{
+    // Once at normal depth, the depth follows a normal depth growing upstream at g a little
+    // below it: S0 rise = g, the rise near normal p (1 - eta), so y_n - y = g y_n / (p S0).
+    // Steps that relax within themselves must not lag by another half step.
+    const double m = 5.0 / 3.0, sigma2 = 1.0, slope = 0.01, g = 1e-4;
+    const FrontProfile profile(m, sigma2, 0.0);
+    auto normalDepth = [&](double s) { return 0.05 + g * s; };
+    double depth = 0.0;
+    for (double s = 0.0; s < 300.0; s += 5.0) depth = profile.depthAlong(depth, s, 5.0, slope, normalDepth);
+    const double normal = normalDepth(300.0), lag = g * normal / (2.0 * m * sigma2 * slope);
+    EXPECT_NEAR(normal - depth, lag, 0.05 * lag);
 }
