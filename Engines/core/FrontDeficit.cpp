@@ -11,14 +11,14 @@ namespace {
 
 const int kSpeedRatios = 9;
 const int kSteps = 96;
-// eta = 1 - exp(-v): the profile approaches the normal depth exponentially in xi, so steps of
-// v are even in xi there, and the integration stops within 1e-4 of it. The steps grow as
-// v ~ i^2: the front's own zone, where eta rises steeply, gets the finest.
+// Steps of v = -ln(1 - eta), which are even in xi where the profile closes in on the normal
+// depth; the integration stops within 1e-4 of it. The steps grow as v ~ i^2: the front's own
+// zone, where eta rises steeply, gets the finest.
 const double kLastV = 9.2;
 
 }  // namespace
 
-FrontDeficit::FrontDeficit(double m, double sigma2) : m_(m), profiles_(std::size_t(kSpeedRatios))
+FrontDeficit::FrontDeficit(double m, double sigma2) : m_(m), sigma2_(sigma2), profiles_(std::size_t(kSpeedRatios))
 {
     // The depths stepped through are the same for every speed ratio.
     steps_.reserve(kSteps);
@@ -27,9 +27,8 @@ FrontDeficit::FrontDeficit(double m, double sigma2) : m_(m), profiles_(std::size
         const double to = kLastV * double(i + 1) * (i + 1) / (double(kSteps) * kSteps);
         Step st;
         st.dv = to - from;
-        st.eta = 1.0 - std::exp(-0.5 * (from + to));
-        st.logA = sigma2 * std::log(st.eta);
-        st.a = std::exp(st.logA);
+        st.middle = ProfileDepth::at(0.5 * (from + to), sigma2);
+        st.a = std::exp(st.middle.logA);
         steps_.push_back(st);
     }
 }
@@ -39,17 +38,14 @@ const FrontDeficit::Profile &FrontDeficit::profile(std::size_t k) const
     Profile &p = profiles_[k];
     if (!p.xi.empty()) return p;
     const double inverse = 1.0 - double(k) / (kSpeedRatios - 1);  // 1 / r
-    const double logInverse = inverse > 0.0 ? std::log(inverse) : -HUGE_VAL;
+    const FrontProfile front(m_, sigma2_, inverse);
     p.xi.reserve(kSteps + 1);
     p.deficit.reserve(kSteps + 1);
     p.xi.push_back(0.0);
     p.deficit.push_back(0.0);
     double xi = 0.0, deficit = 0.0;
     for (const Step &st : steps_) {
-        // min(1, r a)^2 a^(-2m) in logs: r a < 1 where a < 1 / r.
-        const double carried = std::min(0.0, st.logA - logInverse);
-        const double slope = std::exp(2.0 * carried - 2.0 * m_ * st.logA) - 1.0;
-        const double dxi = (1.0 - st.eta) / slope * st.dv;
+        const double dxi = front.distance(st.dv, st.middle);
         xi += dxi;
         deficit += (1.0 - st.a) * dxi;
         p.xi.push_back(xi);

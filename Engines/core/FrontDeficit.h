@@ -1,15 +1,14 @@
 #ifndef IRRIKA_FRONTDEFICIT_H
 #define IRRIKA_FRONTDEFICIT_H
 
-// The storage missing behind a zero-inertia front, against the normal depth all the way to it.
-// Behind a front moving at speed c the flow is Q = min(Q_u, c A): the profile translates until
-// it carries the flow Q_u that reaches it. With eta = y / y_n(Q_u), a = A / A_n = eta^sigma2,
-// xi = s S0 / y_n (s upstream from the front) and r = c / v_n (v_n = Q_u / A_n):
-//   d eta / d xi = min(1, r a)^2 a^(-2m) - 1.
-// r = 1 is the traveling wave of a steep field, r > 1 the faster front of a near-level one,
-// whose profile stays below the normal depth over the whole field like a level basin's.
-// The deficit over a front zone of length X (in y_n / S0) is integral_0^X (1 - a) d xi, in
-// units of A_n y_n / S0.
+// The storage missing behind a zero-inertia front, against the normal depth all the way to it,
+// from the front's profile eta(xi) (FrontProfile.h) at a fixed normal depth y_n, which the front
+// moving at r times the normal flow's speed leaves behind it. r = 1 is the traveling wave of a
+// steep field, r > 1 the faster front of a near-level one, whose profile stays below the normal
+// depth over the whole field like a level basin's. The deficit over a front zone of length X
+// (in y_n / S0) is integral_0^X (1 - a) d xi, in units of A_n y_n / S0.
+
+#include "FrontProfile.h"
 
 #include <cstddef>
 #include <vector>
@@ -32,10 +31,12 @@ private:
     const Profile &profile(std::size_t k) const;
 
     struct Step {
-        double dv, eta, logA, a;  // a = eta^sigma2
+        double dv;
+        ProfileDepth middle;
+        double a;  // eta^sigma2 there
     };
-    double m_;
-    std::vector<Step> steps_;  // the integration's steps, from the front
+    double m_, sigma2_;
+    std::vector<Step> steps_;  // the profile's steps, from the front
     // At even steps of 1 / r from 1 (r = 1) to 0 (r infinite), each integrated when first
     // needed: a run reads only the few its fronts move at.
     mutable std::vector<Profile> profiles_;

@@ -1,31 +1,32 @@
 #include "SurfaceDrainage.h"
 
+#include "FrontProfile.h"
 #include "ZeroInertiaSolve.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace hydraulics {
 
 namespace {
 
 // Profile steps per cell.
-const int kProfileSteps = 4;
+const int kProfileSteps = 2;
+// From the end the depth rises as a power of the distance, too steeply for even steps: next to
+// it the steps grow from a thousandth of a step by a quarter each, until they are as long.
+const double kFirstStep = 1e-3, kGrowth = 1.25;
 
-// Implicit Euler step of dy/ds = S0 ((yn / y)^p - 1) over ds: the root of
-// g(y') = y' - y - ds S0 ((yn / y')^p - 1), concave and increasing, by Newton's method from
-// above, which converges without overshooting.
-double profileStep(double y, double yn, double ds, double slope, double p)
+// Distances from the end, up to the given one, at which the profile is stepped: every multiple
+// of step, and the growing steps' ends between them.
+std::vector<double> profileStations(double length, double step)
 {
-    double next = std::max(y, yn);
-    for (int it = 0; it < 50; ++it) {
-        const double r = std::pow(yn / next, p);
-        const double g = next - y - ds * slope * (r - 1.0);
-        const double step = g / (1.0 + ds * slope * p * r / next);
-        next -= step;
-        if (std::fabs(step) <= 1e-9 * next) break;
+    std::vector<double> s{0.0};
+    double growing = kFirstStep * step;
+    for (int k = 1; s.back() < length; ++k) {
+        const double even = std::min(length, k * step);
+        for (; growing < even && (kGrowth - 1.0) * growing < step; growing *= kGrowth) s.push_back(growing);
+        s.push_back(even);
     }
-    return next;
+    return s;
 }
 
 }  // namespace
@@ -34,20 +35,20 @@ std::vector<double> profileAreas(const SurfaceCells &cells, double length, doubl
                                  const std::function<double(double)> &flowAt)
 {
     std::vector<double> area(std::size_t(cells.count), 0.0);
-    const double dx = length / cells.count, ds = dx / kProfileSteps;
+    const double dx = length / cells.count, xf = std::min(front, length);
     const FieldFlow &ff = cells.flow;
-    const double p = 2.0 * ff.rating.m * ff.sigma2;
+    // All the flow reaches the end: r a >= 1.
+    const FrontProfile profile(ff.rating.m, ff.sigma2, 0.0);
+    const std::vector<double> s = profileStations(xf, dx / kProfileSteps);
+    auto normalDepth = [&](double upstream) { return ff.depth(ff.normalArea(flowAt(xf - upstream))); };
     double y = 0.0, a = 0.0;
-    for (double x = std::min(front, length); x > 0.0;) {
-        const double step = std::min(ds, x), mid = x - 0.5 * step;
-        const double normal = ff.normalArea(flowAt(mid));
-        const double next = normal > 0.0 ? profileStep(y, ff.depth(normal), step, ff.slope, p) : y;
-        const double nextArea = ff.area(next);
+    for (std::size_t k = 1; k < s.size(); ++k) {
+        const double step = s[k] - s[k - 1], mid = xf - 0.5 * (s[k - 1] + s[k]);
+        y = profile.depthAlong(y, s[k - 1], step, ff.slope, normalDepth);
+        const double next = ff.area(y);
         const std::size_t cell = std::min(area.size() - 1, std::size_t(mid / dx));
-        area[cell] += 0.5 * (a + nextArea) * step / dx;
-        y = next;
-        a = nextArea;
-        x -= step;
+        area[cell] += 0.5 * (a + next) * step / dx;
+        a = next;
     }
     return area;
 }

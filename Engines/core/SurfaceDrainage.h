@@ -24,9 +24,10 @@ struct SurfaceCells {
 
 // Areas (m2) of the zero-inertia profile of a flow Q(x) behind a front at x_front, one per
 // cell: upstream from the front the depth rises as dy/ds = S0 ((y_n / y)^p - 1),
-// p = 2 m sigma2, towards the normal depth y_n of the local flow. On a steep field that is
-// the normal depth a short way behind the front; on a near-level one the surface stays well
-// below it, as the water spreads like a pond.
+// p = 2 m sigma2, towards the normal depth y_n of the local flow (FrontProfile.h, with the
+// whole flow reaching the front). On a steep field that is the normal depth a short way behind
+// the front; on a near-level one the surface stays well below it, as the water spreads like a
+// pond.
 std::vector<double> profileAreas(const SurfaceCells &cells, double length, double front,
                                  const std::function<double(double)> &flowAt);
 
