@@ -35,32 +35,37 @@ const int kMaxSteps = 400000;
 // Steps between the stored states of a running event.
 const int kStoredEvery = 50;
 
-// Solves lower[i] x[i-1] + diag[i] x[i] + upper[i] x[i+1] = rhs[i] (Thomas algorithm; diag and
-// rhs are overwritten). The systems here are column diagonally dominant: no pivoting needed.
+// Solves lower[i] x[i-1] + diag[i] x[i] + upper[i] x[i+1] = rhs[i] for i in [first, last]
+// (Thomas algorithm; diag and rhs are overwritten), lower[first] and upper[last] unused. The
+// systems here are column diagonally dominant: no pivoting needed.
 void solveTridiagonal(const std::vector<double> &lower, std::vector<double> &diag,
                       const std::vector<double> &upper, std::vector<double> &rhs,
-                      std::vector<double> &x)
+                      std::vector<double> &x, std::size_t first, std::size_t last)
 {
-    const std::size_t n = diag.size();
-    for (std::size_t i = 1; i < n; ++i) {
+    for (std::size_t i = first + 1; i <= last; ++i) {
         const double w = lower[i] / diag[i - 1];
         diag[i] -= w * upper[i - 1];
         rhs[i] -= w * rhs[i - 1];
     }
-    x[n - 1] = rhs[n - 1] / diag[n - 1];
-    for (std::size_t i = n - 1; i-- > 0;) x[i] = (rhs[i] - upper[i] * x[i + 1]) / diag[i];
+    x[last] = rhs[last] / diag[last];
+    for (std::size_t i = last; i-- > first;) x[i] = (rhs[i] - upper[i] * x[i + 1]) / diag[i];
 }
 
-// One step's working arrays, kept between steps.
+// One step's working arrays, kept between steps. A step works on the stretch of cells
+// [first_, last_] that holds water, with the dry cell beyond each end (the water runs into it)
+// and the head cell while the inflow runs: beyond it the areas and the fluxes stay nothing and
+// the tridiagonal rows are identities, so leaving them out changes no result.
 class Stepper {
 public:
     Stepper(const ZeroInertiaField &f, ZeroInertiaState &s)
         : f_(f), s_(s), n_(s.area.size()), dx_(f.length / double(n_)),
           eps_(std::max(kFlatShare * f.slope, kFlatSlope)), dryArea_(f.channel.area(kDryDepth)),
-          wetArea_(f.channel.area(kWetDepth)), y_(n_), stage_(n_), top_(n_), flux_(n_ + 1),
+          wetArea_(f.channel.area(kWetDepth)), depthPower_(1.0 / f.channel.sigma2), bed_(n_), y_(n_),
+          stage_(n_), surface_(n_), slope_(n_), faceArea_(n_), faceK_(n_), flux_(n_ + 1, 0.0),
           left_(n_ + 1, 0.0), right_(n_ + 1, 0.0), lower_(n_), diag_(n_), upper_(n_), rhs_(n_),
-          change_(n_), gives_(n_), before_(n_)
+          change_(n_), gives_(n_), before_(n_), last_(n_ - 1)
     {
+        for (std::size_t i = 0; i < n_; ++i) bed_[i] = f.slope * (i + 0.5) * dx_;
     }
 
     // False once the surface has run dry after the cutoff.
@@ -68,7 +73,12 @@ public:
 
 private:
     double conveyance(double a) const { return f_.channel.conveyance * std::pow(a, f_.channel.m); }
+    double depth(double a) const;
     bool inflowRuns() const { return s_.t < f_.cutoff; }
+    void findStretch();
+    bool holdsWater() const;
+    void cellStages();
+    void faceConveyances();
     double startFluxes();
     void solveChanges(double dt);
     void limitOutflows(double dt);
@@ -78,11 +88,83 @@ private:
     const ZeroInertiaField &f_;
     ZeroInertiaState &s_;
     const std::size_t n_;
-    const double dx_, eps_, dryArea_, wetArea_;
+    const double dx_, eps_, dryArea_, wetArea_, depthPower_;
     double endRate_ = 0;
-    std::vector<double> y_, stage_, top_, flux_, left_, right_, lower_, diag_, upper_, rhs_, change_,
-        gives_, before_;
+    std::vector<double> bed_, y_, stage_, surface_, slope_, faceArea_, faceK_, flux_, left_, right_, lower_,
+        diag_, upper_, rhs_, change_, gives_, before_;
+    // The stretch of the last step; its inner faces are (first_, last_]. At first the whole
+    // field, so that the faces a fresh stepper clears are all there are.
+    std::size_t first_ = 0, last_;
 };
+
+// The channel's depth, its power worked out once: sheet flow's depth is linear in the area, and
+// a power of exactly 1 gives the area itself.
+double Stepper::depth(double a) const
+{
+    if (!(a > 0.0)) return 0.0;
+    const ZeroInertiaChannel &c = f_.channel;
+    return c.refDepth * (depthPower_ == 1.0 ? a / c.refArea : std::pow(a / c.refArea, depthPower_));
+}
+
+// The stretch for the areas at the start of the step.
+void Stepper::findStretch()
+{
+    std::size_t wetFirst = 0;
+    while (wetFirst < n_ && !(s_.area[wetFirst] > 0.0)) ++wetFirst;
+    std::size_t wetLast = 0;
+    if (wetFirst == n_) {
+        wetFirst = 0;
+    } else {
+        wetLast = n_ - 1;
+        while (!(s_.area[wetLast] > 0.0)) --wetLast;
+    }
+    const std::size_t first = inflowRuns() || wetFirst == 0 ? 0 : wetFirst - 1;
+    const std::size_t last = std::min(n_ - 1, wetLast + 1);
+    // Faces left behind by the stretch carry nothing, as the steps found for them last.
+    for (std::size_t j = first_ + 1; j <= std::min(first, last_); ++j) flux_[j] = left_[j] = right_[j] = 0.0;
+    for (std::size_t j = std::max(first_, last) + 1; j <= last_; ++j) flux_[j] = left_[j] = right_[j] = 0.0;
+    first_ = first;
+    last_ = last;
+}
+
+// Whether any wetted ground holds water. Only that counts: a film thinner than kWetDepth that
+// ran on ahead of a front which stopped never wets a cell, and the centred step lets it slosh
+// on for hours.
+bool Stepper::holdsWater() const
+{
+    for (std::size_t i = first_; i <= last_; ++i)
+        if (s_.wetted[i] != kNever && s_.area[i] >= dryArea_) return true;
+    return false;
+}
+
+// Depth, stage and water surface (its top width times the cell's length) of each cell. The
+// depths' powers are taken in a loop of their own, with nothing else to keep across the calls.
+void Stepper::cellStages()
+{
+    for (std::size_t i = first_; i <= last_; ++i) y_[i] = depth(s_.area[i]);
+    const double sigma2 = f_.channel.sigma2;
+    for (std::size_t i = first_; i <= last_; ++i) {
+        stage_[i] = y_[i] - bed_[i];
+        surface_[i] = dx_ * (sigma2 * std::max(s_.area[i], dryArea_) / std::max(y_[i], kDryDepth));
+    }
+}
+
+// The slope of the water surface across each inner face of the stretch and the area whose
+// conveyance carries the flow there: between two wet cells their mean area, into a dry one that
+// of the cell the water leaves, nothing out of a dry one. Then the conveyances.
+void Stepper::faceConveyances()
+{
+    for (std::size_t j = first_ + 1; j <= last_; ++j) {
+        const double sf = (stage_[j - 1] - stage_[j]) / dx_;
+        const std::size_t donor = sf >= 0.0 ? j - 1 : j, other = sf >= 0.0 ? j : j - 1;
+        slope_[j] = sf;
+        faceArea_[j] = !(s_.area[donor] > 0.0) ? 0.0
+                       : s_.area[other] > 0.0  ? 0.5 * (s_.area[j - 1] + s_.area[j])
+                                               : s_.area[donor];
+    }
+    for (std::size_t j = first_ + 1; j <= last_; ++j)
+        faceK_[j] = faceArea_[j] > 0.0 ? conveyance(faceArea_[j]) : 0.0;
+}
 
 // Fluxes at the start of the step and how each answers a change of the areas; returns the
 // fastest kinematic speed, which sets the step. Water entering a dry cell does not raise its
@@ -90,38 +172,31 @@ private:
 // donor only.
 double Stepper::startFluxes()
 {
-    const ZeroInertiaChannel &c = f_.channel;
-    for (std::size_t i = 0; i < n_; ++i) {
-        const double a = s_.area[i];
-        y_[i] = c.depth(a);
-        stage_[i] = y_[i] - f_.slope * (i + 0.5) * dx_;
-        top_[i] = c.sigma2 * std::max(a, dryArea_) / std::max(y_[i], kDryDepth);
-    }
+    cellStages();
+    faceConveyances();
+    const double m = f_.channel.m;
     flux_[0] = !inflowRuns() ? 0.0 : s_.t >= s_.arrival ? f_.inflow * f_.cutbackRatio : f_.inflow;
     // The inflow filling the head cell, even before it holds water.
-    double fastest = flux_[0] * c.m / std::max(s_.area[0], wetArea_);
-    for (std::size_t j = 1; j < n_; ++j) {
-        const double sf = (stage_[j - 1] - stage_[j]) / dx_;
-        const std::size_t donor = sf >= 0.0 ? j - 1 : j, other = sf >= 0.0 ? j : j - 1;
+    double fastest = flux_[0] * m / std::max(s_.area[0], wetArea_);
+    for (std::size_t j = first_ + 1; j <= last_; ++j) {
         flux_[j] = left_[j] = right_[j] = 0.0;
-        if (!(s_.area[donor] > 0.0)) continue;
-        // Between two wet cells the conveyance of their mean area; into a dry one that of the
-        // cell the water leaves.
-        const double a = s_.area[other] > 0.0 ? 0.5 * (s_.area[j - 1] + s_.area[j]) : s_.area[donor];
-        const double d = conveyance(a) / std::sqrt(std::max(std::fabs(sf), eps_));
+        const double a = faceArea_[j];
+        if (!(a > 0.0)) continue;
+        const double sf = slope_[j];
+        const double d = faceK_[j] / std::sqrt(std::max(std::fabs(sf), eps_));
         flux_[j] = d * sf;
-        left_[j] = s_.area[j - 1] > 0.0 ? d / (dx_ * top_[j - 1]) : 0.0;
-        right_[j] = s_.area[j] > 0.0 ? d / (dx_ * top_[j]) : 0.0;
+        left_[j] = s_.area[j - 1] > 0.0 ? d / surface_[j - 1] : 0.0;
+        right_[j] = s_.area[j] > 0.0 ? d / surface_[j] : 0.0;
         // The conveyance grows with the area the water leaves, as a kinematic wave's flux does:
         // dF/dA = m F / A.
-        const double growth = c.m * std::fabs(flux_[j]) / a;
+        const double growth = m * std::fabs(flux_[j]) / a;
         (sf >= 0.0 ? left_[j] : right_[j]) += growth;
         fastest = std::max(fastest, growth);
     }
     // The free end drains at normal depth: dF/dA = m F / A.
     const double last = s_.area[n_ - 1];
     flux_[n_] = f_.freeEnd && last > 0.0 ? conveyance(last) * std::sqrt(f_.slope) : 0.0;
-    endRate_ = last > 0.0 ? flux_[n_] * c.m / last : 0.0;
+    endRate_ = last > 0.0 ? flux_[n_] * m / last : 0.0;
     return std::max(fastest, endRate_);
 }
 
@@ -130,28 +205,27 @@ double Stepper::startFluxes()
 void Stepper::solveChanges(double dt)
 {
     const double r = kMidStep * dt / dx_;
-    for (std::size_t i = 0; i < n_; ++i) {
+    for (std::size_t i = first_; i <= last_; ++i) {
         lower_[i] = -r * left_[i];
         upper_[i] = i + 1 < n_ ? -r * right_[i + 1] : 0.0;
         diag_[i] = 1.0 + r * (right_[i] + left_[i + 1]) + (i + 1 == n_ ? r * endRate_ : 0.0);
         rhs_[i] = dt / dx_ * (flux_[i] - flux_[i + 1]);
     }
-    solveTridiagonal(lower_, diag_, upper_, rhs_, change_);
-    for (std::size_t j = 1; j < n_; ++j)
+    solveTridiagonal(lower_, diag_, upper_, rhs_, change_, first_, last_);
+    for (std::size_t j = first_ + 1; j <= last_; ++j)
         flux_[j] += kMidStep * (left_[j] * change_[j - 1] - right_[j] * change_[j]);
-    flux_[n_] += kMidStep * endRate_ * change_[n_ - 1];
+    // A stretch short of the end leaves the last cell dry: no flux there to move on.
+    if (last_ + 1 == n_) flux_[n_] += kMidStep * endRate_ * change_[n_ - 1];
 }
 
 // No cell gives more than it holds. What a cell receives does not count, so scaling a
 // neighbour's outflow never leaves it short.
 void Stepper::limitOutflows(double dt)
 {
-    std::fill(gives_.begin(), gives_.end(), 0.0);
-    for (std::size_t j = 1; j <= n_; ++j) {
-        if (flux_[j] > 0.0) gives_[j - 1] += flux_[j];
-        else if (flux_[j] < 0.0 && j < n_) gives_[j] -= flux_[j];
-    }
-    for (std::size_t i = 0; i < n_; ++i) {
+    // Out downstream, and upstream through any face but the head's.
+    for (std::size_t i = first_; i <= last_; ++i)
+        gives_[i] = std::max(flux_[i + 1], 0.0) + (i > 0 ? std::max(-flux_[i], 0.0) : 0.0);
+    for (std::size_t i = first_; i <= last_; ++i) {
         const double give = gives_[i] * dt;
         if (give <= s_.area[i] * dx_) continue;
         const double scale = s_.area[i] * dx_ / give;
@@ -162,7 +236,7 @@ void Stepper::limitOutflows(double dt)
 
 void Stepper::moveWater(double dt)
 {
-    for (std::size_t i = 0; i < n_; ++i) {
+    for (std::size_t i = first_; i <= last_; ++i) {
         before_[i] = s_.area[i];
         // Only round-off can take a cell below nothing once outflows are limited.
         s_.area[i] = std::max(0.0, s_.area[i] + dt / dx_ * (flux_[i] - flux_[i + 1]));
@@ -178,10 +252,10 @@ void Stepper::moveWater(double dt)
 void Stepper::takeIn(double t0, double dt)
 {
     const double t = t0 + dt;
-    for (std::size_t i = 0; i < n_; ++i) {
+    for (std::size_t i = first_; i <= last_; ++i) {
         double &a = s_.area[i];
         if (s_.wetted[i] == kNever && a > wetArea_) {
-            const double y0 = y_[i], y1 = f_.channel.depth(a);
+            const double y0 = y_[i], y1 = depth(a);
             s_.wetted[i] = t0 + dt * std::clamp((kWetDepth - y0) / (y1 - y0), 0.0, 1.0);
         }
         if (s_.wetted[i] == kNever) continue;
@@ -200,11 +274,8 @@ void Stepper::takeIn(double t0, double dt)
 
 bool Stepper::step(double until)
 {
-    // Only water on wetted ground counts: a film thinner than kWetDepth that ran on ahead of a
-    // front which stopped never wets a cell, and the centred step lets it slosh on for hours.
-    bool anyWet = false;
-    for (std::size_t i = 0; i < n_ && !anyWet; ++i) anyWet = s_.wetted[i] != kNever && s_.area[i] >= dryArea_;
-    if (!inflowRuns() && !anyWet) return false;
+    findStretch();
+    if (!inflowRuns() && !holdsWater()) return false;
     const double fastest = startFluxes();
     const double longest = std::max(kLongestStep, kTimeShare * s_.t);
     double dt = fastest > 0.0 ? std::clamp(kCourant * dx_ / fastest, kShortestStep, longest) : longest;
