@@ -35,22 +35,6 @@ const int kMaxSteps = 400000;
 // Steps between the stored states of a running event.
 const int kStoredEvery = 50;
 
-// Solves lower[i] x[i-1] + diag[i] x[i] + upper[i] x[i+1] = rhs[i] for i in [first, last]
-// (Thomas algorithm; diag and rhs are overwritten), lower[first] and upper[last] unused. The
-// systems here are column diagonally dominant: no pivoting needed.
-void solveTridiagonal(const std::vector<double> &lower, std::vector<double> &diag,
-                      const std::vector<double> &upper, std::vector<double> &rhs,
-                      std::vector<double> &x, std::size_t first, std::size_t last)
-{
-    for (std::size_t i = first + 1; i <= last; ++i) {
-        const double w = lower[i] / diag[i - 1];
-        diag[i] -= w * upper[i - 1];
-        rhs[i] -= w * rhs[i - 1];
-    }
-    x[last] = rhs[last] / diag[last];
-    for (std::size_t i = last; i-- > first;) x[i] = (rhs[i] - upper[i] * x[i + 1]) / diag[i];
-}
-
 // One step's working arrays, kept between steps. A step works on the stretch of cells
 // [first_, last_] that holds water, with the dry cell beyond each end (the water runs into it)
 // and the head cell while the inflow runs: beyond it the areas and the fluxes stay nothing and
@@ -62,8 +46,8 @@ public:
           eps_(std::max(kFlatShare * f.slope, kFlatSlope)), dryArea_(f.channel.area(kDryDepth)),
           wetArea_(f.channel.area(kWetDepth)), depthPower_(1.0 / f.channel.sigma2), bed_(n_), y_(n_),
           stage_(n_), surface_(n_), slope_(n_), faceArea_(n_), faceK_(n_), flux_(n_ + 1, 0.0),
-          left_(n_ + 1, 0.0), right_(n_ + 1, 0.0), lower_(n_), diag_(n_), upper_(n_), rhs_(n_),
-          change_(n_), gives_(n_), before_(n_), last_(n_ - 1)
+          left_(n_ + 1, 0.0), right_(n_ + 1, 0.0), diag_(n_), upper_(n_), rhs_(n_), change_(n_),
+          last_(n_ - 1)
     {
         for (std::size_t i = 0; i < n_; ++i) bed_[i] = f.slope * (i + 0.5) * dx_;
     }
@@ -82,16 +66,16 @@ private:
     double startFluxes();
     void solveChanges(double dt);
     void limitOutflows(double dt);
-    void moveWater(double dt);
-    void takeIn(double t0, double dt);
+    void moveWater(double t0, double dt);
+    void takeIn(std::size_t i, double before, double t0, double dt);
 
     const ZeroInertiaField &f_;
     ZeroInertiaState &s_;
     const std::size_t n_;
     const double dx_, eps_, dryArea_, wetArea_, depthPower_;
     double endRate_ = 0;
-    std::vector<double> bed_, y_, stage_, surface_, slope_, faceArea_, faceK_, flux_, left_, right_, lower_,
-        diag_, upper_, rhs_, change_, gives_, before_;
+    std::vector<double> bed_, y_, stage_, surface_, slope_, faceArea_, faceK_, flux_, left_, right_, diag_,
+        upper_, rhs_, change_;
     // The stretch of the last step; its inner faces are (first_, last_]. At first the whole
     // field, so that the faces a fresh stepper clears are all there are.
     std::size_t first_ = 0, last_;
@@ -201,32 +185,43 @@ double Stepper::startFluxes()
 }
 
 // dA_i = r (F_i - F_(i+1)) with the fluxes at the middle of the step, face j's changed by
-// (left[j] dA_(j-1) - right[j] dA_j) / 2; the fluxes are moved on to the step's middle.
+// (left[j] dA_(j-1) - right[j] dA_j) / 2, a tridiagonal system; the fluxes are moved on to the
+// step's middle. Thomas algorithm, each row built as the elimination reaches it and each face
+// moved on as the back substitution passes it; the system is column diagonally dominant, so no
+// pivoting is needed.
 void Stepper::solveChanges(double dt)
 {
-    const double r = kMidStep * dt / dx_;
+    const double r = kMidStep * dt / dx_, rate = dt / dx_;
     for (std::size_t i = first_; i <= last_; ++i) {
-        lower_[i] = -r * left_[i];
+        double diag = 1.0 + r * (right_[i] + left_[i + 1]) + (i + 1 == n_ ? r * endRate_ : 0.0);
+        double rhs = rate * (flux_[i] - flux_[i + 1]);
+        if (i > first_) {
+            const double w = -r * left_[i] / diag_[i - 1];
+            diag -= w * upper_[i - 1];
+            rhs -= w * rhs_[i - 1];
+        }
         upper_[i] = i + 1 < n_ ? -r * right_[i + 1] : 0.0;
-        diag_[i] = 1.0 + r * (right_[i] + left_[i + 1]) + (i + 1 == n_ ? r * endRate_ : 0.0);
-        rhs_[i] = dt / dx_ * (flux_[i] - flux_[i + 1]);
+        diag_[i] = diag;
+        rhs_[i] = rhs;
     }
-    solveTridiagonal(lower_, diag_, upper_, rhs_, change_, first_, last_);
-    for (std::size_t j = first_ + 1; j <= last_; ++j)
-        flux_[j] += kMidStep * (left_[j] * change_[j - 1] - right_[j] * change_[j]);
+    change_[last_] = rhs_[last_] / diag_[last_];
+    for (std::size_t i = last_; i-- > first_;) {
+        change_[i] = (rhs_[i] - upper_[i] * change_[i + 1]) / diag_[i];
+        flux_[i + 1] += kMidStep * (left_[i + 1] * change_[i] - right_[i + 1] * change_[i + 1]);
+    }
     // A stretch short of the end leaves the last cell dry: no flux there to move on.
     if (last_ + 1 == n_) flux_[n_] += kMidStep * endRate_ * change_[n_ - 1];
 }
 
 // No cell gives more than it holds. What a cell receives does not count, so scaling a
-// neighbour's outflow never leaves it short.
+// neighbour's outflow never leaves it short; and a cell scales only the fluxes it gives, so
+// what the next cell gives is as it was before.
 void Stepper::limitOutflows(double dt)
 {
-    // Out downstream, and upstream through any face but the head's.
-    for (std::size_t i = first_; i <= last_; ++i)
-        gives_[i] = std::max(flux_[i + 1], 0.0) + (i > 0 ? std::max(-flux_[i], 0.0) : 0.0);
     for (std::size_t i = first_; i <= last_; ++i) {
-        const double give = gives_[i] * dt;
+        // Out downstream, and upstream through any face but the head's.
+        const double gives = std::max(flux_[i + 1], 0.0) + (i > 0 ? std::max(-flux_[i], 0.0) : 0.0);
+        const double give = gives * dt;
         if (give <= s_.area[i] * dx_) continue;
         const double scale = s_.area[i] * dx_ / give;
         if (flux_[i + 1] > 0.0) flux_[i + 1] *= scale;
@@ -234,12 +229,15 @@ void Stepper::limitOutflows(double dt)
     }
 }
 
-void Stepper::moveWater(double dt)
+// Each cell's area moved on by its fluxes, then what its ground takes in.
+void Stepper::moveWater(double t0, double dt)
 {
+    const double rate = dt / dx_;
     for (std::size_t i = first_; i <= last_; ++i) {
-        before_[i] = s_.area[i];
+        const double before = s_.area[i];
         // Only round-off can take a cell below nothing once outflows are limited.
-        s_.area[i] = std::max(0.0, s_.area[i] + dt / dx_ * (flux_[i] - flux_[i + 1]));
+        s_.area[i] = std::max(0.0, before + rate * (flux_[i] - flux_[i + 1]));
+        takeIn(i, before, t0, dt);
     }
     s_.applied += flux_[0] * dt;
     s_.runoff += flux_[n_] * dt;
@@ -249,26 +247,24 @@ void Stepper::moveWater(double dt)
 // did, linear in the depth; its ground takes what its opportunity time asks, never more than
 // the cell holds (a cell short of water catches up later). A wetted cell recedes when it
 // falls below kDryDepth, again at the time within the step.
-void Stepper::takeIn(double t0, double dt)
+void Stepper::takeIn(std::size_t i, double before, double t0, double dt)
 {
     const double t = t0 + dt;
-    for (std::size_t i = first_; i <= last_; ++i) {
-        double &a = s_.area[i];
-        if (s_.wetted[i] == kNever && a > wetArea_) {
-            const double y0 = y_[i], y1 = depth(a);
-            s_.wetted[i] = t0 + dt * std::clamp((kWetDepth - y0) / (y1 - y0), 0.0, 1.0);
-        }
-        if (s_.wetted[i] == kNever) continue;
-        if (a > 0.0 && t > s_.wetted[i]) {
-            const double take = std::min(a, std::max(0.0, f_.z.depth(t - s_.wetted[i]) - s_.taken[i]));
-            a -= take;
-            s_.taken[i] += take;
-        }
-        if (a >= dryArea_) {
-            s_.recession[i] = t;
-        } else if (before_[i] >= dryArea_) {
-            s_.recession[i] = t0 + dt * (before_[i] - dryArea_) / (before_[i] - a);
-        }
+    double &a = s_.area[i];
+    if (s_.wetted[i] == kNever && a > wetArea_) {
+        const double y0 = y_[i], y1 = depth(a);
+        s_.wetted[i] = t0 + dt * std::clamp((kWetDepth - y0) / (y1 - y0), 0.0, 1.0);
+    }
+    if (s_.wetted[i] == kNever) return;
+    if (a > 0.0 && t > s_.wetted[i]) {
+        const double take = std::min(a, std::max(0.0, f_.z.depth(t - s_.wetted[i]) - s_.taken[i]));
+        a -= take;
+        s_.taken[i] += take;
+    }
+    if (a >= dryArea_) {
+        s_.recession[i] = t;
+    } else if (before >= dryArea_) {
+        s_.recession[i] = t0 + dt * (before - dryArea_) / (before - a);
     }
 }
 
@@ -285,10 +281,9 @@ bool Stepper::step(double until)
     dt = std::min(dt, until - s_.t);
     solveChanges(dt);
     limitOutflows(dt);
-    moveWater(dt);
     const double t0 = s_.t;
+    moveWater(t0, dt);
     s_.t = t0 + dt;
-    takeIn(t0, dt);
     if (s_.arrival == kNever) s_.arrival = endArrival(s_.wetted);
     ++s_.steps;
     return true;
