@@ -47,7 +47,7 @@ public:
           wetArea_(f.channel.area(kWetDepth)), depthPower_(1.0 / f.channel.sigma2), bed_(n_), y_(n_),
           stage_(n_), surface_(n_), slope_(n_), faceArea_(n_), faceK_(n_), flux_(n_ + 1, 0.0),
           left_(n_ + 1, 0.0), right_(n_ + 1, 0.0), diag_(n_), upper_(n_), rhs_(n_), change_(n_),
-          last_(n_ - 1)
+          intake_(n_), last_(n_ - 1)
     {
         for (std::size_t i = 0; i < n_; ++i) bed_[i] = f.slope * (i + 0.5) * dx_;
     }
@@ -64,7 +64,7 @@ private:
     void cellStages();
     void faceConveyances();
     double startFluxes();
-    void solveChanges(double dt);
+    void solveChanges(double t0, double dt);
     void limitOutflows(double dt);
     void moveWater(double t0, double dt);
     void takeIn(std::size_t i, double before, double t0, double dt);
@@ -75,7 +75,7 @@ private:
     const double dx_, eps_, dryArea_, wetArea_, depthPower_;
     double endRate_ = 0;
     std::vector<double> bed_, y_, stage_, surface_, slope_, faceArea_, faceK_, flux_, left_, right_, diag_,
-        upper_, rhs_, change_;
+        upper_, rhs_, change_, intake_;
     // The stretch of the last step; its inner faces are (first_, last_]. At first the whole
     // field, so that the faces a fresh stepper clears are all there are.
     std::size_t first_ = 0, last_;
@@ -90,16 +90,17 @@ double Stepper::depth(double a) const
     return c.refDepth * (depthPower_ == 1.0 ? a / c.refArea : std::pow(a / c.refArea, depthPower_));
 }
 
-// The stretch for the areas at the start of the step.
+// The stretch for the areas at the start of the step. Cells beyond the last step's stretch
+// were left dry, so the wet ones are sought within it.
 void Stepper::findStretch()
 {
-    std::size_t wetFirst = 0;
-    while (wetFirst < n_ && !(s_.area[wetFirst] > 0.0)) ++wetFirst;
+    std::size_t wetFirst = first_;
+    while (wetFirst <= last_ && !(s_.area[wetFirst] > 0.0)) ++wetFirst;
     std::size_t wetLast = 0;
-    if (wetFirst == n_) {
+    if (wetFirst > last_) {
         wetFirst = 0;
     } else {
-        wetLast = n_ - 1;
+        wetLast = last_;
         while (!(s_.area[wetLast] > 0.0)) --wetLast;
     }
     const std::size_t first = inflowRuns() || wetFirst == 0 ? 0 : wetFirst - 1;
@@ -189,10 +190,15 @@ double Stepper::startFluxes()
 // step's middle. Thomas algorithm, each row built as the elimination reaches it and each face
 // moved on as the back substitution passes it; the system is column diagonally dominant, so no
 // pivoting is needed.
-void Stepper::solveChanges(double dt)
+//
+// Alongside the elimination, what the ground of each cell wetted before the step asks by its
+// end (its opportunity time owes nothing to the changes): that power fills the wait on the
+// elimination's divisions, one row after the other.
+void Stepper::solveChanges(double t0, double dt)
 {
-    const double r = kMidStep * dt / dx_, rate = dt / dx_;
+    const double r = kMidStep * dt / dx_, rate = dt / dx_, t = t0 + dt;
     for (std::size_t i = first_; i <= last_; ++i) {
+        intake_[i] = s_.wetted[i] != kNever ? f_.z.depth(t - s_.wetted[i]) : 0.0;
         double diag = 1.0 + r * (right_[i] + left_[i + 1]) + (i + 1 == n_ ? r * endRate_ : 0.0);
         double rhs = rate * (flux_[i] - flux_[i + 1]);
         if (i > first_) {
@@ -251,13 +257,15 @@ void Stepper::takeIn(std::size_t i, double before, double t0, double dt)
 {
     const double t = t0 + dt;
     double &a = s_.area[i];
-    if (s_.wetted[i] == kNever && a > wetArea_) {
+    const bool wettedBefore = s_.wetted[i] != kNever;
+    if (!wettedBefore && a > wetArea_) {
         const double y0 = y_[i], y1 = depth(a);
         s_.wetted[i] = t0 + dt * std::clamp((kWetDepth - y0) / (y1 - y0), 0.0, 1.0);
     }
     if (s_.wetted[i] == kNever) return;
     if (a > 0.0 && t > s_.wetted[i]) {
-        const double take = std::min(a, std::max(0.0, f_.z.depth(t - s_.wetted[i]) - s_.taken[i]));
+        const double asks = wettedBefore ? intake_[i] : f_.z.depth(t - s_.wetted[i]);
+        const double take = std::min(a, std::max(0.0, asks - s_.taken[i]));
         a -= take;
         s_.taken[i] += take;
     }
@@ -279,9 +287,9 @@ bool Stepper::step(double until)
     if (inflowRuns()) dt = std::min(dt, f_.cutoff - s_.t);
     if (s_.arrival > s_.t) dt = std::min(dt, s_.arrival - s_.t);
     dt = std::min(dt, until - s_.t);
-    solveChanges(dt);
-    limitOutflows(dt);
     const double t0 = s_.t;
+    solveChanges(t0, dt);
+    limitOutflows(dt);
     moveWater(t0, dt);
     s_.t = t0 + dt;
     if (s_.arrival == kNever) s_.arrival = endArrival(s_.wetted);
