@@ -45,7 +45,7 @@ public:
         : f_(f), s_(s), n_(s.area.size()), dx_(f.length / double(n_)),
           eps_(std::max(kFlatShare * f.slope, kFlatSlope)), dryArea_(f.channel.area(kDryDepth)),
           wetArea_(f.channel.area(kWetDepth)), depthPower_(1.0 / f.channel.sigma2), bed_(n_), y_(n_),
-          stage_(n_), surface_(n_), slope_(n_), faceArea_(n_), faceK_(n_), flux_(n_ + 1, 0.0),
+          stage_(n_), surface_(n_), slope_(n_), faceArea_(n_), flux_(n_ + 1, 0.0),
           left_(n_ + 1, 0.0), right_(n_ + 1, 0.0), diag_(n_), upper_(n_), rhs_(n_), change_(n_),
           intake_(n_), last_(n_ - 1)
     {
@@ -61,8 +61,7 @@ private:
     bool inflowRuns() const { return s_.t < f_.cutoff; }
     void findStretch();
     bool holdsWater() const;
-    void cellStages();
-    void faceConveyances();
+    void stagesAndSlopes();
     double startFluxes();
     void solveChanges(double t0, double dt);
     void limitOutflows(double dt);
@@ -74,15 +73,15 @@ private:
     const std::size_t n_;
     const double dx_, eps_, dryArea_, wetArea_, depthPower_;
     double endRate_ = 0;
-    std::vector<double> bed_, y_, stage_, surface_, slope_, faceArea_, faceK_, flux_, left_, right_, diag_,
+    std::vector<double> bed_, y_, stage_, surface_, slope_, faceArea_, flux_, left_, right_, diag_,
         upper_, rhs_, change_, intake_;
     // The stretch of the last step; its inner faces are (first_, last_]. At first the whole
     // field, so that the faces a fresh stepper clears are all there are.
     std::size_t first_ = 0, last_;
 };
 
-// The channel's depth, its power worked out once: sheet flow's depth is linear in the area, and
-// a power of exactly 1 gives the area itself.
+// The channel's depth for an area, its power worked out once: sheet flow's depth is linear in
+// the area, and a power of exactly 1 gives the area itself.
 double Stepper::depth(double a) const
 {
     if (!(a > 0.0)) return 0.0;
@@ -122,33 +121,25 @@ bool Stepper::holdsWater() const
     return false;
 }
 
-// Depth, stage and water surface (its top width times the cell's length) of each cell. The
-// depths' powers are taken in a loop of their own, with nothing else to keep across the calls.
-void Stepper::cellStages()
+// Depth, stage and water surface (its top width times the cell's length) of each cell, and
+// for each inner face of the stretch the slope of the water surface across it and the area
+// whose conveyance carries the flow there: between two wet cells their mean area, into a dry
+// one that of the cell the water leaves, nothing out of a dry one.
+void Stepper::stagesAndSlopes()
 {
-    for (std::size_t i = first_; i <= last_; ++i) y_[i] = depth(s_.area[i]);
     const double sigma2 = f_.channel.sigma2;
     for (std::size_t i = first_; i <= last_; ++i) {
+        y_[i] = depth(s_.area[i]);
         stage_[i] = y_[i] - bed_[i];
         surface_[i] = dx_ * (sigma2 * std::max(s_.area[i], dryArea_) / std::max(y_[i], kDryDepth));
-    }
-}
-
-// The slope of the water surface across each inner face of the stretch and the area whose
-// conveyance carries the flow there: between two wet cells their mean area, into a dry one that
-// of the cell the water leaves, nothing out of a dry one. Then the conveyances.
-void Stepper::faceConveyances()
-{
-    for (std::size_t j = first_ + 1; j <= last_; ++j) {
-        const double sf = (stage_[j - 1] - stage_[j]) / dx_;
-        const std::size_t donor = sf >= 0.0 ? j - 1 : j, other = sf >= 0.0 ? j : j - 1;
-        slope_[j] = sf;
-        faceArea_[j] = !(s_.area[donor] > 0.0) ? 0.0
-                       : s_.area[other] > 0.0  ? 0.5 * (s_.area[j - 1] + s_.area[j])
+        if (i == first_) continue;
+        const double sf = (stage_[i - 1] - stage_[i]) / dx_;
+        const std::size_t donor = sf >= 0.0 ? i - 1 : i, other = sf >= 0.0 ? i : i - 1;
+        slope_[i] = sf;
+        faceArea_[i] = !(s_.area[donor] > 0.0) ? 0.0
+                       : s_.area[other] > 0.0  ? 0.5 * (s_.area[i - 1] + s_.area[i])
                                                : s_.area[donor];
     }
-    for (std::size_t j = first_ + 1; j <= last_; ++j)
-        faceK_[j] = faceArea_[j] > 0.0 ? conveyance(faceArea_[j]) : 0.0;
 }
 
 // Fluxes at the start of the step and how each answers a change of the areas; returns the
@@ -157,8 +148,7 @@ void Stepper::faceConveyances()
 // donor only.
 double Stepper::startFluxes()
 {
-    cellStages();
-    faceConveyances();
+    stagesAndSlopes();
     const double m = f_.channel.m;
     flux_[0] = !inflowRuns() ? 0.0 : s_.t >= s_.arrival ? f_.inflow * f_.cutbackRatio : f_.inflow;
     // The inflow filling the head cell, even before it holds water.
@@ -168,7 +158,7 @@ double Stepper::startFluxes()
         const double a = faceArea_[j];
         if (!(a > 0.0)) continue;
         const double sf = slope_[j];
-        const double d = faceK_[j] / std::sqrt(std::max(std::fabs(sf), eps_));
+        const double d = conveyance(a) / std::sqrt(std::max(std::fabs(sf), eps_));
         flux_[j] = d * sf;
         left_[j] = s_.area[j - 1] > 0.0 ? d / surface_[j - 1] : 0.0;
         right_[j] = s_.area[j] > 0.0 ? d / surface_[j] : 0.0;
@@ -298,11 +288,6 @@ bool Stepper::step(double until)
 }
 
 }  // namespace
-
-double ZeroInertiaChannel::depth(double a) const
-{
-    return a > 0.0 ? refDepth * std::pow(a / refArea, 1.0 / sigma2) : 0.0;
-}
 
 double ZeroInertiaChannel::area(double y) const
 {
