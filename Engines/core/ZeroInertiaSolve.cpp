@@ -63,9 +63,10 @@ private:
     bool holdsWater() const;
     void stagesAndSlopes();
     double startFluxes();
-    void solveChanges(double t0, double dt);
-    void limitOutflows(double dt);
-    void moveWater(double t0, double dt);
+    void eliminate(double t0, double dt);
+    void substituteAndMove(double t0, double dt);
+    void limitOutflow(std::size_t i, double dt);
+    void moveWater(std::size_t i, double t0, double dt);
     void takeIn(std::size_t i, double before, double t0, double dt);
 
     const ZeroInertiaField &f_;
@@ -176,15 +177,14 @@ double Stepper::startFluxes()
 }
 
 // dA_i = r (F_i - F_(i+1)) with the fluxes at the middle of the step, face j's changed by
-// (left[j] dA_(j-1) - right[j] dA_j) / 2, a tridiagonal system; the fluxes are moved on to the
-// step's middle. Thomas algorithm, each row built as the elimination reaches it and each face
-// moved on as the back substitution passes it; the system is column diagonally dominant, so no
-// pivoting is needed.
+// (left[j] dA_(j-1) - right[j] dA_j) / 2, a tridiagonal system, solved by the Thomas algorithm
+// (the system is column diagonally dominant, so no pivoting is needed). Each row is built as
+// the elimination reaches it.
 //
 // Alongside the elimination, what the ground of each cell wetted before the step asks by its
 // end (its opportunity time owes nothing to the changes): that power fills the wait on the
 // elimination's divisions, one row after the other.
-void Stepper::solveChanges(double t0, double dt)
+void Stepper::eliminate(double t0, double dt)
 {
     const double r = kMidStep * dt / dx_, rate = dt / dx_, t = t0 + dt;
     for (std::size_t i = first_; i <= last_; ++i) {
@@ -200,43 +200,51 @@ void Stepper::solveChanges(double t0, double dt)
         diag_[i] = diag;
         rhs_[i] = rhs;
     }
+}
+
+// The back substitution, each face moved on to the step's middle as it passes; the rest of
+// the step follows it up the stretch, filling the wait on its divisions: a cell's outflows
+// are limited once both its faces are moved on (cell i + 1 once change i is known), and its
+// water moved once its neighbours are limited too (cell i + 2).
+void Stepper::substituteAndMove(double t0, double dt)
+{
     change_[last_] = rhs_[last_] / diag_[last_];
+    // A stretch short of the end leaves the last cell dry: no flux there to move on.
+    if (last_ + 1 == n_) flux_[n_] += kMidStep * endRate_ * change_[n_ - 1];
     for (std::size_t i = last_; i-- > first_;) {
         change_[i] = (rhs_[i] - upper_[i] * change_[i + 1]) / diag_[i];
         flux_[i + 1] += kMidStep * (left_[i + 1] * change_[i] - right_[i + 1] * change_[i + 1]);
+        limitOutflow(i + 1, dt);
+        if (i + 2 <= last_) moveWater(i + 2, t0, dt);
     }
-    // A stretch short of the end leaves the last cell dry: no flux there to move on.
-    if (last_ + 1 == n_) flux_[n_] += kMidStep * endRate_ * change_[n_ - 1];
+    limitOutflow(first_, dt);
+    if (first_ < last_) moveWater(first_ + 1, t0, dt);
+    moveWater(first_, t0, dt);
+    s_.applied += flux_[0] * dt;
+    s_.runoff += flux_[n_] * dt;
 }
 
 // No cell gives more than it holds. What a cell receives does not count, so scaling a
 // neighbour's outflow never leaves it short; and a cell scales only the fluxes it gives, so
-// what the next cell gives is as it was before.
-void Stepper::limitOutflows(double dt)
+// the cells may be limited in any order.
+void Stepper::limitOutflow(std::size_t i, double dt)
 {
-    for (std::size_t i = first_; i <= last_; ++i) {
-        // Out downstream, and upstream through any face but the head's.
-        const double gives = std::max(flux_[i + 1], 0.0) + (i > 0 ? std::max(-flux_[i], 0.0) : 0.0);
-        const double give = gives * dt;
-        if (give <= s_.area[i] * dx_) continue;
-        const double scale = s_.area[i] * dx_ / give;
-        if (flux_[i + 1] > 0.0) flux_[i + 1] *= scale;
-        if (i > 0 && flux_[i] < 0.0) flux_[i] *= scale;
-    }
+    // Out downstream, and upstream through any face but the head's.
+    const double gives = std::max(flux_[i + 1], 0.0) + (i > 0 ? std::max(-flux_[i], 0.0) : 0.0);
+    const double give = gives * dt;
+    if (give <= s_.area[i] * dx_) return;
+    const double scale = s_.area[i] * dx_ / give;
+    if (flux_[i + 1] > 0.0) flux_[i + 1] *= scale;
+    if (i > 0 && flux_[i] < 0.0) flux_[i] *= scale;
 }
 
-// Each cell's area moved on by its fluxes, then what its ground takes in.
-void Stepper::moveWater(double t0, double dt)
+// A cell's area moved on by its fluxes, then what its ground takes in.
+void Stepper::moveWater(std::size_t i, double t0, double dt)
 {
-    const double rate = dt / dx_;
-    for (std::size_t i = first_; i <= last_; ++i) {
-        const double before = s_.area[i];
-        // Only round-off can take a cell below nothing once outflows are limited.
-        s_.area[i] = std::max(0.0, before + rate * (flux_[i] - flux_[i + 1]));
-        takeIn(i, before, t0, dt);
-    }
-    s_.applied += flux_[0] * dt;
-    s_.runoff += flux_[n_] * dt;
+    const double before = s_.area[i];
+    // Only round-off can take a cell below nothing once outflows are limited.
+    s_.area[i] = std::max(0.0, before + dt / dx_ * (flux_[i] - flux_[i + 1]));
+    takeIn(i, before, t0, dt);
 }
 
 // A cell is wetted when its depth passes kWetDepth, at the time within the step at which it
@@ -278,9 +286,8 @@ bool Stepper::step(double until)
     if (s_.arrival > s_.t) dt = std::min(dt, s_.arrival - s_.t);
     dt = std::min(dt, until - s_.t);
     const double t0 = s_.t;
-    solveChanges(t0, dt);
-    limitOutflows(dt);
-    moveWater(t0, dt);
+    eliminate(t0, dt);
+    substituteAndMove(t0, dt);
     s_.t = t0 + dt;
     if (s_.arrival == kNever) s_.arrival = endArrival(s_.wetted);
     ++s_.steps;
