@@ -7,12 +7,6 @@
 
 namespace hydraulics {
 
-double KostiakovLewis::depth(double tau) const
-{
-    if (tau <= 0.0) return 0.0;
-    return k * std::pow(tau, a) + f0 * tau;
-}
-
 double KostiakovLewis::rate(double tau) const
 {
     const double t = tau > 1e-4 ? tau : 1e-4;  // the Kostiakov rate is infinite at tau 0

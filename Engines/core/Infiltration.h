@@ -4,6 +4,7 @@
 // Kostiakov-Lewis infiltration Z(tau) = k tau^a + f0 tau, tau in minutes. The unit of Z is
 // the caller's: a depth for basins and borders, a volume per metre of furrow for furrows.
 
+#include <cmath>
 #include <optional>
 
 namespace hydraulics {
@@ -13,7 +14,8 @@ struct KostiakovLewis {
     double k = 0.0;
     double f0 = 0.0;
 
-    double depth(double tau) const;
+    // Inline: the zero-inertia solve asks it of every wetted cell on every step.
+    double depth(double tau) const { return tau <= 0.0 ? 0.0 : k * std::pow(tau, a) + f0 * tau; }
     double rate(double tau) const;  // dZ/dtau, finite for tau > 0
     double depthIntegral(double tau) const;  // integral of Z from 0 to tau
     KostiakovLewis scaled(double factor) const { return {a, k * factor, f0 * factor}; }

@@ -35,32 +35,21 @@ const int kMaxSteps = 400000;
 // Steps between the stored states of a running event.
 const int kStoredEvery = 50;
 
-// Solves lower[i] x[i-1] + diag[i] x[i] + upper[i] x[i+1] = rhs[i] (Thomas algorithm; diag and
-// rhs are overwritten). The systems here are column diagonally dominant: no pivoting needed.
-void solveTridiagonal(const std::vector<double> &lower, std::vector<double> &diag,
-                      const std::vector<double> &upper, std::vector<double> &rhs,
-                      std::vector<double> &x)
-{
-    const std::size_t n = diag.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        const double w = lower[i] / diag[i - 1];
-        diag[i] -= w * upper[i - 1];
-        rhs[i] -= w * rhs[i - 1];
-    }
-    x[n - 1] = rhs[n - 1] / diag[n - 1];
-    for (std::size_t i = n - 1; i-- > 0;) x[i] = (rhs[i] - upper[i] * x[i + 1]) / diag[i];
-}
-
-// One step's working arrays, kept between steps.
+// One step's working arrays, kept between steps. A step works on the stretch of cells
+// [first_, last_] that holds water, with the dry cell beyond each end (the water runs into it)
+// and the head cell while the inflow runs: beyond it the areas and the fluxes stay nothing and
+// the tridiagonal rows are identities, so leaving them out changes no result.
 class Stepper {
 public:
     Stepper(const ZeroInertiaField &f, ZeroInertiaState &s)
         : f_(f), s_(s), n_(s.area.size()), dx_(f.length / double(n_)),
           eps_(std::max(kFlatShare * f.slope, kFlatSlope)), dryArea_(f.channel.area(kDryDepth)),
-          wetArea_(f.channel.area(kWetDepth)), y_(n_), stage_(n_), top_(n_), flux_(n_ + 1),
-          left_(n_ + 1, 0.0), right_(n_ + 1, 0.0), lower_(n_), diag_(n_), upper_(n_), rhs_(n_),
-          change_(n_), gives_(n_), before_(n_)
+          wetArea_(f.channel.area(kWetDepth)), depthPower_(1.0 / f.channel.sigma2), bed_(n_), y_(n_),
+          stage_(n_), surface_(n_), slope_(n_), faceArea_(n_), flux_(n_ + 1, 0.0),
+          left_(n_ + 1, 0.0), right_(n_ + 1, 0.0), diag_(n_), upper_(n_), rhs_(n_), change_(n_),
+          intake_(n_), last_(n_ - 1)
     {
+        for (std::size_t i = 0; i < n_; ++i) bed_[i] = f.slope * (i + 0.5) * dx_;
     }
 
     // False once the surface has run dry after the cutoff.
@@ -68,21 +57,91 @@ public:
 
 private:
     double conveyance(double a) const { return f_.channel.conveyance * std::pow(a, f_.channel.m); }
+    double depth(double a) const;
     bool inflowRuns() const { return s_.t < f_.cutoff; }
+    void findStretch();
+    bool holdsWater() const;
+    void stagesAndSlopes();
     double startFluxes();
-    void solveChanges(double dt);
-    void limitOutflows(double dt);
-    void moveWater(double dt);
-    void takeIn(double t0, double dt);
+    void eliminate(double t0, double dt);
+    void substituteAndMove(double t0, double dt);
+    void limitOutflow(std::size_t i, double dt);
+    void moveWater(std::size_t i, double t0, double dt);
+    void takeIn(std::size_t i, double before, double t0, double dt);
 
     const ZeroInertiaField &f_;
     ZeroInertiaState &s_;
     const std::size_t n_;
-    const double dx_, eps_, dryArea_, wetArea_;
+    const double dx_, eps_, dryArea_, wetArea_, depthPower_;
     double endRate_ = 0;
-    std::vector<double> y_, stage_, top_, flux_, left_, right_, lower_, diag_, upper_, rhs_, change_,
-        gives_, before_;
+    std::vector<double> bed_, y_, stage_, surface_, slope_, faceArea_, flux_, left_, right_, diag_,
+        upper_, rhs_, change_, intake_;
+    // The stretch of the last step; its inner faces are (first_, last_]. At first the whole
+    // field, so that the faces a fresh stepper clears are all there are.
+    std::size_t first_ = 0, last_;
 };
+
+// The channel's depth for an area, its power worked out once: sheet flow's depth is linear in
+// the area, and a power of exactly 1 gives the area itself.
+double Stepper::depth(double a) const
+{
+    if (!(a > 0.0)) return 0.0;
+    const ZeroInertiaChannel &c = f_.channel;
+    return c.refDepth * (depthPower_ == 1.0 ? a / c.refArea : std::pow(a / c.refArea, depthPower_));
+}
+
+// The stretch for the areas at the start of the step. Cells beyond the last step's stretch
+// were left dry, so the wet ones are sought within it.
+void Stepper::findStretch()
+{
+    std::size_t wetFirst = first_;
+    while (wetFirst <= last_ && !(s_.area[wetFirst] > 0.0)) ++wetFirst;
+    std::size_t wetLast = 0;
+    if (wetFirst > last_) {
+        wetFirst = 0;
+    } else {
+        wetLast = last_;
+        while (!(s_.area[wetLast] > 0.0)) --wetLast;
+    }
+    const std::size_t first = inflowRuns() || wetFirst == 0 ? 0 : wetFirst - 1;
+    const std::size_t last = std::min(n_ - 1, wetLast + 1);
+    // Faces left behind by the stretch carry nothing, as the steps found for them last.
+    for (std::size_t j = first_ + 1; j <= std::min(first, last_); ++j) flux_[j] = left_[j] = right_[j] = 0.0;
+    for (std::size_t j = std::max(first_, last) + 1; j <= last_; ++j) flux_[j] = left_[j] = right_[j] = 0.0;
+    first_ = first;
+    last_ = last;
+}
+
+// Whether any wetted ground holds water. Only that counts: a film thinner than kWetDepth that
+// ran on ahead of a front which stopped never wets a cell, and the centred step lets it slosh
+// on for hours.
+bool Stepper::holdsWater() const
+{
+    for (std::size_t i = first_; i <= last_; ++i)
+        if (s_.wetted[i] != kNever && s_.area[i] >= dryArea_) return true;
+    return false;
+}
+
+// Depth, stage and water surface (its top width times the cell's length) of each cell, and
+// for each inner face of the stretch the slope of the water surface across it and the area
+// whose conveyance carries the flow there: between two wet cells their mean area, into a dry
+// one that of the cell the water leaves, nothing out of a dry one.
+void Stepper::stagesAndSlopes()
+{
+    const double sigma2 = f_.channel.sigma2;
+    for (std::size_t i = first_; i <= last_; ++i) {
+        y_[i] = depth(s_.area[i]);
+        stage_[i] = y_[i] - bed_[i];
+        surface_[i] = dx_ * (sigma2 * std::max(s_.area[i], dryArea_) / std::max(y_[i], kDryDepth));
+        if (i == first_) continue;
+        const double sf = (stage_[i - 1] - stage_[i]) / dx_;
+        const std::size_t donor = sf >= 0.0 ? i - 1 : i, other = sf >= 0.0 ? i : i - 1;
+        slope_[i] = sf;
+        faceArea_[i] = !(s_.area[donor] > 0.0) ? 0.0
+                       : s_.area[other] > 0.0  ? 0.5 * (s_.area[i - 1] + s_.area[i])
+                                               : s_.area[donor];
+    }
+}
 
 // Fluxes at the start of the step and how each answers a change of the areas; returns the
 // fastest kinematic speed, which sets the step. Water entering a dry cell does not raise its
@@ -90,123 +149,137 @@ private:
 // donor only.
 double Stepper::startFluxes()
 {
-    const ZeroInertiaChannel &c = f_.channel;
-    for (std::size_t i = 0; i < n_; ++i) {
-        const double a = s_.area[i];
-        y_[i] = c.depth(a);
-        stage_[i] = y_[i] - f_.slope * (i + 0.5) * dx_;
-        top_[i] = c.sigma2 * std::max(a, dryArea_) / std::max(y_[i], kDryDepth);
-    }
+    stagesAndSlopes();
+    const double m = f_.channel.m;
     flux_[0] = !inflowRuns() ? 0.0 : s_.t >= s_.arrival ? f_.inflow * f_.cutbackRatio : f_.inflow;
     // The inflow filling the head cell, even before it holds water.
-    double fastest = flux_[0] * c.m / std::max(s_.area[0], wetArea_);
-    for (std::size_t j = 1; j < n_; ++j) {
-        const double sf = (stage_[j - 1] - stage_[j]) / dx_;
-        const std::size_t donor = sf >= 0.0 ? j - 1 : j, other = sf >= 0.0 ? j : j - 1;
+    double fastest = flux_[0] * m / std::max(s_.area[0], wetArea_);
+    for (std::size_t j = first_ + 1; j <= last_; ++j) {
         flux_[j] = left_[j] = right_[j] = 0.0;
-        if (!(s_.area[donor] > 0.0)) continue;
-        // Between two wet cells the conveyance of their mean area; into a dry one that of the
-        // cell the water leaves.
-        const double a = s_.area[other] > 0.0 ? 0.5 * (s_.area[j - 1] + s_.area[j]) : s_.area[donor];
+        const double a = faceArea_[j];
+        if (!(a > 0.0)) continue;
+        const double sf = slope_[j];
         const double d = conveyance(a) / std::sqrt(std::max(std::fabs(sf), eps_));
         flux_[j] = d * sf;
-        left_[j] = s_.area[j - 1] > 0.0 ? d / (dx_ * top_[j - 1]) : 0.0;
-        right_[j] = s_.area[j] > 0.0 ? d / (dx_ * top_[j]) : 0.0;
+        left_[j] = s_.area[j - 1] > 0.0 ? d / surface_[j - 1] : 0.0;
+        right_[j] = s_.area[j] > 0.0 ? d / surface_[j] : 0.0;
         // The conveyance grows with the area the water leaves, as a kinematic wave's flux does:
         // dF/dA = m F / A.
-        const double growth = c.m * std::fabs(flux_[j]) / a;
+        const double growth = m * std::fabs(flux_[j]) / a;
         (sf >= 0.0 ? left_[j] : right_[j]) += growth;
         fastest = std::max(fastest, growth);
     }
     // The free end drains at normal depth: dF/dA = m F / A.
     const double last = s_.area[n_ - 1];
     flux_[n_] = f_.freeEnd && last > 0.0 ? conveyance(last) * std::sqrt(f_.slope) : 0.0;
-    endRate_ = last > 0.0 ? flux_[n_] * c.m / last : 0.0;
+    endRate_ = last > 0.0 ? flux_[n_] * m / last : 0.0;
     return std::max(fastest, endRate_);
 }
 
 // dA_i = r (F_i - F_(i+1)) with the fluxes at the middle of the step, face j's changed by
-// (left[j] dA_(j-1) - right[j] dA_j) / 2; the fluxes are moved on to the step's middle.
-void Stepper::solveChanges(double dt)
+// (left[j] dA_(j-1) - right[j] dA_j) / 2, a tridiagonal system, solved by the Thomas algorithm
+// (the system is column diagonally dominant, so no pivoting is needed). Each row is built as
+// the elimination reaches it.
+//
+// Alongside the elimination, what the ground of each cell wetted before the step asks by its
+// end (its opportunity time owes nothing to the changes): that power fills the wait on the
+// elimination's divisions, one row after the other.
+void Stepper::eliminate(double t0, double dt)
 {
-    const double r = kMidStep * dt / dx_;
-    for (std::size_t i = 0; i < n_; ++i) {
-        lower_[i] = -r * left_[i];
+    const double r = kMidStep * dt / dx_, rate = dt / dx_, t = t0 + dt;
+    for (std::size_t i = first_; i <= last_; ++i) {
+        intake_[i] = s_.wetted[i] != kNever ? f_.z.depth(t - s_.wetted[i]) : 0.0;
+        double diag = 1.0 + r * (right_[i] + left_[i + 1]) + (i + 1 == n_ ? r * endRate_ : 0.0);
+        double rhs = rate * (flux_[i] - flux_[i + 1]);
+        if (i > first_) {
+            const double w = -r * left_[i] / diag_[i - 1];
+            diag -= w * upper_[i - 1];
+            rhs -= w * rhs_[i - 1];
+        }
         upper_[i] = i + 1 < n_ ? -r * right_[i + 1] : 0.0;
-        diag_[i] = 1.0 + r * (right_[i] + left_[i + 1]) + (i + 1 == n_ ? r * endRate_ : 0.0);
-        rhs_[i] = dt / dx_ * (flux_[i] - flux_[i + 1]);
+        diag_[i] = diag;
+        rhs_[i] = rhs;
     }
-    solveTridiagonal(lower_, diag_, upper_, rhs_, change_);
-    for (std::size_t j = 1; j < n_; ++j)
-        flux_[j] += kMidStep * (left_[j] * change_[j - 1] - right_[j] * change_[j]);
-    flux_[n_] += kMidStep * endRate_ * change_[n_ - 1];
+}
+
+// The back substitution, each face moved on to the step's middle as it passes; the rest of
+// the step follows it up the stretch, filling the wait on its divisions: a cell's outflows
+// are limited once both its faces are moved on (cell i + 1 once change i is known), and its
+// water moved once its neighbours are limited too (cell i + 2).
+void Stepper::substituteAndMove(double t0, double dt)
+{
+    change_[last_] = rhs_[last_] / diag_[last_];
+    // A stretch short of the end leaves the last cell dry: no flux there to move on.
+    if (last_ + 1 == n_) flux_[n_] += kMidStep * endRate_ * change_[n_ - 1];
+    for (std::size_t i = last_; i-- > first_;) {
+        change_[i] = (rhs_[i] - upper_[i] * change_[i + 1]) / diag_[i];
+        flux_[i + 1] += kMidStep * (left_[i + 1] * change_[i] - right_[i + 1] * change_[i + 1]);
+        limitOutflow(i + 1, dt);
+        if (i + 2 <= last_) moveWater(i + 2, t0, dt);
+    }
+    limitOutflow(first_, dt);
+    if (first_ < last_) moveWater(first_ + 1, t0, dt);
+    moveWater(first_, t0, dt);
+    s_.applied += flux_[0] * dt;
+    s_.runoff += flux_[n_] * dt;
 }
 
 // No cell gives more than it holds. What a cell receives does not count, so scaling a
-// neighbour's outflow never leaves it short.
-void Stepper::limitOutflows(double dt)
+// neighbour's outflow never leaves it short; and a cell scales only the fluxes it gives, so
+// the cells may be limited in any order.
+void Stepper::limitOutflow(std::size_t i, double dt)
 {
-    std::fill(gives_.begin(), gives_.end(), 0.0);
-    for (std::size_t j = 1; j <= n_; ++j) {
-        if (flux_[j] > 0.0) gives_[j - 1] += flux_[j];
-        else if (flux_[j] < 0.0 && j < n_) gives_[j] -= flux_[j];
-    }
-    for (std::size_t i = 0; i < n_; ++i) {
-        const double give = gives_[i] * dt;
-        if (give <= s_.area[i] * dx_) continue;
-        const double scale = s_.area[i] * dx_ / give;
-        if (flux_[i + 1] > 0.0) flux_[i + 1] *= scale;
-        if (i > 0 && flux_[i] < 0.0) flux_[i] *= scale;
-    }
+    // Out downstream, and upstream through any face but the head's.
+    const double gives = std::max(flux_[i + 1], 0.0) + (i > 0 ? std::max(-flux_[i], 0.0) : 0.0);
+    const double give = gives * dt;
+    if (give <= s_.area[i] * dx_) return;
+    const double scale = s_.area[i] * dx_ / give;
+    if (flux_[i + 1] > 0.0) flux_[i + 1] *= scale;
+    if (i > 0 && flux_[i] < 0.0) flux_[i] *= scale;
 }
 
-void Stepper::moveWater(double dt)
+// A cell's area moved on by its fluxes, then what its ground takes in.
+void Stepper::moveWater(std::size_t i, double t0, double dt)
 {
-    for (std::size_t i = 0; i < n_; ++i) {
-        before_[i] = s_.area[i];
-        // Only round-off can take a cell below nothing once outflows are limited.
-        s_.area[i] = std::max(0.0, s_.area[i] + dt / dx_ * (flux_[i] - flux_[i + 1]));
-    }
-    s_.applied += flux_[0] * dt;
-    s_.runoff += flux_[n_] * dt;
+    const double before = s_.area[i];
+    // Only round-off can take a cell below nothing once outflows are limited.
+    s_.area[i] = std::max(0.0, before + dt / dx_ * (flux_[i] - flux_[i + 1]));
+    takeIn(i, before, t0, dt);
 }
 
 // A cell is wetted when its depth passes kWetDepth, at the time within the step at which it
 // did, linear in the depth; its ground takes what its opportunity time asks, never more than
 // the cell holds (a cell short of water catches up later). A wetted cell recedes when it
 // falls below kDryDepth, again at the time within the step.
-void Stepper::takeIn(double t0, double dt)
+void Stepper::takeIn(std::size_t i, double before, double t0, double dt)
 {
     const double t = t0 + dt;
-    for (std::size_t i = 0; i < n_; ++i) {
-        double &a = s_.area[i];
-        if (s_.wetted[i] == kNever && a > wetArea_) {
-            const double y0 = y_[i], y1 = f_.channel.depth(a);
-            s_.wetted[i] = t0 + dt * std::clamp((kWetDepth - y0) / (y1 - y0), 0.0, 1.0);
-            // It held water then, even if its ground takes all of it at once.
-            s_.recession[i] = s_.wetted[i];
-        }
-        if (s_.wetted[i] == kNever) continue;
-        if (a > 0.0 && t > s_.wetted[i]) {
-            const double take = std::min(a, std::max(0.0, f_.z.depth(t - s_.wetted[i]) - s_.taken[i]));
-            a -= take;
-            s_.taken[i] += take;
-        }
-        if (a >= dryArea_) {
-            s_.recession[i] = t;
-        } else if (before_[i] >= dryArea_) {
-            s_.recession[i] = t0 + dt * (before_[i] - dryArea_) / (before_[i] - a);
-        }
+    double &a = s_.area[i];
+    const bool wettedBefore = s_.wetted[i] != kNever;
+    if (!wettedBefore && a > wetArea_) {
+        const double y0 = y_[i], y1 = depth(a);
+        s_.wetted[i] = t0 + dt * std::clamp((kWetDepth - y0) / (y1 - y0), 0.0, 1.0);
+        // It held water then, even if its ground takes all of it at once.
+        s_.recession[i] = s_.wetted[i];
+    }
+    if (s_.wetted[i] == kNever) return;
+    if (a > 0.0 && t > s_.wetted[i]) {
+        const double asks = wettedBefore ? intake_[i] : f_.z.depth(t - s_.wetted[i]);
+        const double take = std::min(a, std::max(0.0, asks - s_.taken[i]));
+        a -= take;
+        s_.taken[i] += take;
+    }
+    if (a >= dryArea_) {
+        s_.recession[i] = t;
+    } else if (before >= dryArea_) {
+        s_.recession[i] = t0 + dt * (before - dryArea_) / (before - a);
     }
 }
 
 bool Stepper::step(double until)
 {
-    // Only water on wetted ground counts: a film thinner than kWetDepth that ran on ahead of a
-    // front which stopped never wets a cell, and the centred step lets it slosh on for hours.
-    bool anyWet = false;
-    for (std::size_t i = 0; i < n_ && !anyWet; ++i) anyWet = s_.wetted[i] != kNever && s_.area[i] >= dryArea_;
-    if (!inflowRuns() && !anyWet) return false;
+    findStretch();
+    if (!inflowRuns() && !holdsWater()) return false;
     const double fastest = startFluxes();
     const double longest = std::max(kLongestStep, kTimeShare * s_.t);
     double dt = fastest > 0.0 ? std::clamp(kCourant * dx_ / fastest, kShortestStep, longest) : longest;
@@ -214,23 +287,16 @@ bool Stepper::step(double until)
     if (inflowRuns()) dt = std::min(dt, f_.cutoff - s_.t);
     if (s_.arrival > s_.t) dt = std::min(dt, s_.arrival - s_.t);
     dt = std::min(dt, until - s_.t);
-    solveChanges(dt);
-    limitOutflows(dt);
-    moveWater(dt);
     const double t0 = s_.t;
+    eliminate(t0, dt);
+    substituteAndMove(t0, dt);
     s_.t = t0 + dt;
-    takeIn(t0, dt);
     if (s_.arrival == kNever) s_.arrival = endArrival(s_.wetted);
     ++s_.steps;
     return true;
 }
 
 }  // namespace
-
-double ZeroInertiaChannel::depth(double a) const
-{
-    return a > 0.0 ? refDepth * std::pow(a / refArea, 1.0 / sigma2) : 0.0;
-}
 
 double ZeroInertiaChannel::area(double y) const
 {

@@ -32,7 +32,6 @@ struct ZeroInertiaChannel {
     double conveyance = 0, m = 5.0 / 3.0;
     double refDepth = 1, refArea = 1, sigma2 = 1;
 
-    double depth(double area) const;
     double area(double depth) const;
 };
 
