@@ -88,18 +88,32 @@ Spread spreadOf(std::vector<double> times)
     return {times[times.size() / 2], times.back()};
 }
 
+// The fastest of three calls, so that the machine's other work does not decide the worst field.
 double millisecondsOf(const EngineLibrary &engine, const TIrrikaInfoRecord &record, TIrrikaInfoRecord &out)
 {
-    const auto start = std::chrono::steady_clock::now();
-    out = engine.call(record);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double fastest = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        out = engine.call(record);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        fastest = i == 0 ? ms : std::min(fastest, ms);
+    }
+    return fastest;
+}
+
+// The engine's "cutoff time less than advance time" code: the front stops short after cutoff.
+int stopsShortCode(PracticalEngine kind)
+{
+    return kind == PracticalEngine::Basin ? 2 : kind == PracticalEngine::Border ? 11 : 8;
 }
 
 // Times of the seeded practical fields cut off before the front arrives (application
-// efficiencies 90 to 130 %): their evaluations, and their cutoff designs (mode 3) for the
+// efficiencies 90 to 130 %): their evaluations, those refused because the front stops short
+// among them (they solve the whole event as well), and their cutoff designs (mode 3) for the
 // least depth the evaluation gave, where the design's answer cuts off early too.
 struct EarlyTimes {
     std::vector<double> evaluations, designs;
+    int stopsShort = 0;
 };
 
 EarlyTimes earlyCutoffTimes(const EngineLibrary &engine, PracticalEngine kind, unsigned seed, int calls)
@@ -109,6 +123,11 @@ EarlyTimes earlyCutoffTimes(const EngineLibrary &engine, PracticalEngine kind, u
     for (int i = 0; i < calls; ++i) {
         TIrrikaInfoRecord r = practicalField(kind, rng, 0.9, 1.3), o;
         const double evaluation = millisecondsOf(engine, r, o);
+        if (o.ErrorCode == stopsShortCode(kind)) {
+            out.evaluations.push_back(evaluation);
+            ++out.stopsShort;
+            continue;
+        }
         if (o.ErrorCode != 0 || !(o.CutoffTime < o.AdvanceTime)) continue;
         out.evaluations.push_back(evaluation);
         r.Mode = 3;
@@ -146,7 +165,7 @@ Refusals refusalsOnGrid(const EngineLibrary &engine, PracticalEngine kind, unsig
     std::mt19937 rng(seed);
     const double lo = kind == PracticalEngine::Basin ? 0.7 : kind == PracticalEngine::Border ? 0.55 : 0.4;
     const double hi = kind == PracticalEngine::Basin ? 0.9 : kind == PracticalEngine::Border ? 0.8 : 0.7;
-    const int cutoffCode = kind == PracticalEngine::Basin ? 2 : kind == PracticalEngine::Border ? 11 : 8;
+    const int cutoffCode = stopsShortCode(kind);
     Refusals out;
     for (int i = 0; i < calls; ++i) {
         const int code = engine.call(practicalField(kind, rng, lo, hi)).ErrorCode;
@@ -191,8 +210,10 @@ int main()
             std::printf("%-8s %-32s %6d %14.1f %6d\n", f.engine, f.name, mode, us, code);
         }
     }
-    std::printf("\nPractical fields cut off before the front arrives (seeded, 200 drawn per engine): ms per call\n");
-    std::printf("%-8s %12s %9s %9s %12s %9s %9s\n", "engine", "evaluations", "median", "worst", "designs", "median", "worst");
+    std::printf("\nPractical fields cut off before the front arrives (seeded, 200 drawn per engine): ms per call,\n"
+                "the fastest of three; the evaluations include those refused because the front stops short\n");
+    std::printf("%-8s %12s %12s %9s %9s %12s %9s %9s\n", "engine", "evaluations", "stop short", "median", "worst",
+                "designs", "median", "worst");
     const struct {
         const char *name;
         PracticalEngine kind;
@@ -202,8 +223,8 @@ int main()
         if (!engine.loaded()) continue;
         const EarlyTimes t = earlyCutoffTimes(engine, k.kind, 31, 200);
         const Spread e = spreadOf(t.evaluations), d = spreadOf(t.designs);
-        std::printf("%-8s %12zu %9.1f %9.1f %12zu %9.1f %9.1f\n", k.name, t.evaluations.size(), e.median, e.worst,
-                    t.designs.size(), d.median, d.worst);
+        std::printf("%-8s %12zu %12d %9.1f %9.1f %12zu %9.1f %9.1f\n", k.name, t.evaluations.size(), t.stopsShort,
+                    e.median, e.worst, t.designs.size(), d.median, d.worst);
     }
     std::printf("\nRefusals of %d realistic evaluations per engine (seeded grid)\n", 400);
     std::printf("%-8s %28s %14s\n", "engine", "cutoff less than advance", "other codes");
