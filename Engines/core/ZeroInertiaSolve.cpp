@@ -34,7 +34,10 @@ const double kCourant = 0.25;
 // from the head runs through quiet cells faster than anything there changes; on the furrows
 // that took longest the steps fell by a third, and against steps of an eighth of the time a
 // wave takes through a cell the least depths of 1200 sampled fields moved by 0.05 mm on
-// average (0.03 mm with every wave followed), the advance times no more than before.
+// average (0.03 mm with every wave followed), the advance times no more than before. The
+// share is that of a cell of the engines' grid; a finer cell's is smaller in proportion, as a
+// wave's time through it is, or the step would bind halving the cells (on 400 cells against 200
+// the least depth of 40 sampled borders moved by over 1 mm, instead of 3).
 const double kQuietChange = 0.02;
 // A wetted cell holding less than this depth (m) counts as dry.
 const double kDryDepth = 1.0e-4;
@@ -60,7 +63,8 @@ class Stepper {
 public:
     Stepper(const ZeroInertiaField &f, ZeroInertiaState &s)
         : f_(f), s_(s), n_(s.area.size()), dx_(f.length / double(n_)),
-          eps_(std::max(kFlatShare * f.slope, kFlatSlope)), dryArea_(f.channel.area(kDryDepth)),
+          eps_(std::max(kFlatShare * f.slope, kFlatSlope)),
+          quiet_(kQuietChange * std::min(1.0, double(kEventCells) / double(n_))), dryArea_(f.channel.area(kDryDepth)),
           wetArea_(f.channel.area(kWetDepth)), depthPower_(depthPowerOf(f.channel.sigma2)), bed_(n_), y_(n_),
           stage_(n_), surface_(n_), slope_(n_), faceArea_(n_), flux_(n_ + 1, 0.0),
           left_(n_ + 1, 0.0), right_(n_ + 1, 0.0), diag_(n_), upper_(n_), rhs_(n_), change_(n_),
@@ -90,7 +94,7 @@ private:
     const ZeroInertiaField &f_;
     ZeroInertiaState &s_;
     const std::size_t n_;
-    const double dx_, eps_, dryArea_, wetArea_, depthPower_;
+    const double dx_, eps_, quiet_, dryArea_, wetArea_, depthPower_;
     double endRate_ = 0;
     std::vector<double> bed_, y_, stage_, surface_, slope_, faceArea_, flux_, left_, right_, diag_,
         upper_, rhs_, change_, intake_;
@@ -198,7 +202,7 @@ double Stepper::stepAllowed() const
     auto change = [&](std::size_t i) { return std::fabs(flux_[i] - flux_[i + 1]) / dx_; };
     auto allowed = [&](double speed, double area, double rate) {
         if (!(speed > 0.0) || !(rate > 0.0)) return kNever;
-        return std::max(kCourant * dx_ / speed, kQuietChange * area / rate);
+        return std::max(kCourant * dx_ / speed, quiet_ * area / rate);
     };
     // The inflow filling the head cell, even before it holds water.
     double step = allowed(flux_[0] * m / std::max(s_.area[0], wetArea_), s_.area[0], change(0));
