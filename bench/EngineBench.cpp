@@ -101,10 +101,15 @@ double millisecondsOf(const EngineLibrary &engine, const TIrrikaInfoRecord &reco
     return fastest;
 }
 
-// The engine's "cutoff time less than advance time" code: the front stops short after cutoff.
+// The engine's code for an evaluation whose front stops short after cutoff.
 int stopsShortCode(PracticalEngine kind)
 {
-    return kind == PracticalEngine::Basin ? 2 : kind == PracticalEngine::Border ? 11 : 8;
+    switch (kind) {
+    case PracticalEngine::Basin: return beModeFails;
+    case PracticalEngine::Border: return brStopsShortMode4;
+    case PracticalEngine::Furrow: return frStopsShort;
+    }
+    return 0;
 }
 
 // Times of the seeded practical fields cut off before the front arrives (application
