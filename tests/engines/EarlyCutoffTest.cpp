@@ -177,3 +177,49 @@ TEST(EarlyCutoff, CutoffsWithinTheSeamKeepTheirAnswers)
         EXPECT_NEAR(least, c.least, 0.001 * c.least);
     }
 }
+
+TEST(LateCutoff, FieldsKeepTheirAnswers)
+{
+    // Cut off after the front arrives, the surface water at cutoff is laid out as the front's
+    // profile and drained: the recession, the runoff and a design's cutoff follow from it. The
+    // comparisons with the reference allow 10 %; these notice the profile's steps changed (the
+    // earlier implicit Euler steps move them by 0.3 to 1 %).
+    struct LateCase {
+        int pinned;
+        int mode;
+        double share;                             // mode 4: cutoff over the running arrival
+        double required;                          // mode 3: mm (a border or a furrow)
+        double cutoff, recession, least, runoff;  // min, min, mm, mm
+    };
+    const LateCase cases[] = {
+        {0, 4, 1.6, 0, 119.505, 328.222, 88.045, 87.374},
+        {3, 4, 1.6, 0, 234.781, 434.763, 87.111, 90.822},
+        {7, 4, 1.6, 0, 249.544, 300.543, 38.532, 6.950},
+        {3, 3, 0, 90, 249.260, 451.856, 90.023, 99.352},
+        {7, 3, 0, 60, 370.973, 426.815, 60.023, 16.566},
+    };
+    for (const LateCase &c : cases) {
+        const Pinned &p = kPinned[c.pinned];
+        SCOPED_TRACE(testing::Message() << p.field.name << ", mode " << c.mode);
+        EngineLibrary engine(library(p.field.engine));
+        ASSERT_TRUE(engine.loaded());
+        TIrrikaInfoRecord r = recordOf(p.field);
+        r.Mode = 4;
+        r.CutoffTime = 1999;
+        const double arrival = engine.call(r).AdvanceTime;
+        r.Mode = c.mode;
+        r.CutoffTime = c.share * arrival;
+        if (c.mode == 3) r.RequiredDepth = c.required / 1000;  // borders and furrows: m
+        const TIrrikaInfoRecord o = engine.call(r);
+        ASSERT_EQ(o.ErrorCode, 0);
+        const double least = millimetres(p.field.engine, o.MinInfDepth);
+        const double runoff = millimetres(p.field.engine, o.SurfaceRunoff);
+        std::printf("%-34s mode %d cutoff %8.3f min, arrival %8.3f, recession %8.3f min, least %7.3f mm, runoff %7.3f mm\n",
+                    p.field.name, c.mode, o.CutoffTime, arrival, o.RecessionTime, least, runoff);
+        EXPECT_GT(o.CutoffTime, o.AdvanceTime) << "the inflow runs until the front arrives";
+        EXPECT_NEAR(o.CutoffTime, c.cutoff, 0.002 * c.cutoff);
+        EXPECT_NEAR(o.RecessionTime, c.recession, 0.002 * c.recession);
+        EXPECT_NEAR(least, c.least, 0.002 * c.least);
+        EXPECT_NEAR(runoff, c.runoff, 0.002 * c.runoff);
+    }
+}
